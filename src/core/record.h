@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace kv {
+
+// Records (mage and enemy records, the story record) are JSON objects that keep the order
+// in which their keys were added, so a save file is the record as it stands.
+using Record = nlohmann::ordered_json;
+
+// A whole number held by a record; 0 when the key is absent or holds no number.
+int get_int(const Record& record, std::string_view key);
+
+// Raises a counter, creating it with the amount when it is absent.
+void add_to(Record& record, std::string_view key, int amount);
+// Lowers a counter by one, only when it is present.
+void lower_if_present(Record& record, std::string_view key);
+
+// Numbers read from a file may come back as 3.0; turns every integral floating-point number
+// of the tree into a whole number, once, when the file is read. Non-integral numbers stay.
+void normalize_whole_numbers(Record& record);
+
+}  // namespace kv

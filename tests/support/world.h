@@ -1,0 +1,51 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "core/globals.h"
+#include "data/card_catalogue.h"
+
+namespace kv::testing {
+
+// A fresh catalogue and global state with a fixed seed, whose console is captured.
+struct World {
+    explicit World(std::uint32_t seed = 1) : g(cards, seed) { g.console = &console; }
+
+    std::string console_text() const { return console.str(); }
+
+    CardCatalogue cards;
+    std::ostringstream console;
+    Globals g;
+};
+
+// A data folder of its own under the system's temporary folder, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kestrelvaine-test-XXXXXX").string();
+        char* made = ::mkdtemp(pattern.data());
+        if (made == nullptr)
+            std::abort();
+        path_ = made;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace kv::testing
