@@ -19,7 +19,14 @@ QString images_folder() {
     }
     const QString installed = QStandardPaths::locate(
         QStandardPaths::AppDataLocation, QStringLiteral("images"), QStandardPaths::LocateDirectory);
-    return installed.isEmpty() ? beside : installed;
+    if (!installed.isEmpty()) {
+        return installed;
+    }
+#ifdef KV_SOURCE_IMAGES_DIR
+    return QStringLiteral(KV_SOURCE_IMAGES_DIR);
+#else
+    return beside;
+#endif
 }
 
 }  // namespace kv
