@@ -29,18 +29,23 @@ void append_escaped_html(std::string& out, char c) {
 }
 
 bool is_colour_name(std::string_view name) {
-    if (name.empty() || name.size() > 20) return false;
+    if (name.empty() || name.size() > 20)
+        return false;
     for (char c : name) {
-        if (!std::isalpha(static_cast<unsigned char>(c))) return false;
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return false;
     }
     return true;
 }
 
 // The HTML for one tag, or nothing when the text between brackets is not a tag we know.
 bool tag_html(std::string_view tag, std::string& out) {
-    if (tag == "lb") return out += "[", true;
-    if (tag == "rb") return out += "]", true;
-    if (tag == "/color") return out += "</span>", true;
+    if (tag == "lb")
+        return out += "[", true;
+    if (tag == "rb")
+        return out += "]", true;
+    if (tag == "/color")
+        return out += "</span>", true;
     if (tag.substr(0, 6) == "color=" && is_colour_name(tag.substr(6))) {
         out += "<span style=\"color:";
         out += tag.substr(6);
@@ -51,13 +56,20 @@ bool tag_html(std::string_view tag, std::string& out) {
         out += "<table cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
         return true;
     }
-    if (tag == "/table") return out += "</tr></table>", true;
-    if (tag == "cell") return out += "<td>", true;
-    if (tag == "/cell") return out += "</td>", true;
-    if (tag == "indent") return out += "<div style=\"margin-left:24px\">", true;
-    if (tag == "/indent") return out += "</div>", true;
-    if (tag == "center") return out += "<div align=\"center\">", true;
-    if (tag == "/center") return out += "</div>", true;
+    if (tag == "/table")
+        return out += "</tr></table>", true;
+    if (tag == "cell")
+        return out += "<td>", true;
+    if (tag == "/cell")
+        return out += "</td>", true;
+    if (tag == "indent")
+        return out += "<div style=\"margin-left:24px\">", true;
+    if (tag == "/indent")
+        return out += "</div>", true;
+    if (tag == "center")
+        return out += "<div align=\"center\">", true;
+    if (tag == "/center")
+        return out += "</div>", true;
     return false;
 }
 

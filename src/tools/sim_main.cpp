@@ -1,0 +1,97 @@
+// kestrelvaine-sim: runs automated single fights and prints how the mages fare.
+//
+//   kestrelvaine-sim --enemy NAME|all --battles N --seed S
+
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "battle/simulation.h"
+#include "core/globals.h"
+#include "data/card_catalogue.h"
+
+namespace {
+
+// The enemy's console trace goes nowhere during a simulation.
+class NullBuffer : public std::streambuf {
+  protected:
+    int overflow(int c) override { return c; }
+};
+
+int usage(const std::string& problem) {
+    std::cerr << "kestrelvaine-sim: " << problem << "\n"
+              << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n";
+    return 2;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool parse_number(const std::string& text, long long low, long long high, long long& out) {
+    try {
+        std::size_t used = 0;
+        long long value = std::stoll(text, &used);
+        if (used != text.size() || value < low || value > high)
+            return false;
+        out = value;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::string enemy;
+    long long battles = 1000;
+    long long seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return usage("missing value after " + arg);
+        std::string value = argv[++i];
+        if (arg == "--enemy") {
+            enemy = value;
+        } else if (arg == "--battles") {
+            if (!parse_number(value, 1, 10'000'000, battles))
+                return usage("bad --battles");
+        } else if (arg == "--seed") {
+            if (!parse_number(value, 0, UINT32_MAX, seed))
+                return usage("bad --seed");
+        } else {
+            return usage("unknown option " + arg);
+        }
+    }
+    if (enemy.empty())
+        return usage("--enemy is required");
+
+    const kv::CardCatalogue carddict;
+    kv::Globals g(carddict, static_cast<std::uint32_t>(seed));
+    NullBuffer nothing;
+    std::ostream quiet(&nothing);
+    g.console = &quiet;
+
+    std::vector<std::string> names;
+    for (auto it = g.characters.possible_enemies.begin(); it != g.characters.possible_enemies.end();
+         ++it) {
+        if (lower(enemy) == "all" || lower(enemy) == lower(it.key()))
+            names.push_back(it.key());
+    }
+    if (names.empty())
+        return usage("no enemy named \"" + enemy + "\"");
+
+    for (const std::string& name : names) {
+        auto summary = kv::simulate_enemy(g, name, static_cast<int>(battles),
+                                          static_cast<std::uint32_t>(seed));
+        std::cout << kv::format_summary(summary) << "\n";
+    }
+    return 0;
+}
