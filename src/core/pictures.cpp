@@ -1,0 +1,52 @@
+#include "core/pictures.h"
+
+#include <cmath>
+#include <iostream>
+
+#include <QHash>
+#include <QPixmapCache>
+
+#include "frontend/app_paths.h"
+
+namespace kv {
+
+const QPixmap& picture(const QString& name) {
+    // Few pictures, used all the time: keep every one, including the empty result of a
+    // missing file, so its warning is written once.
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.find(name);
+    if (it == loaded.end()) {
+        const QString path = images_folder() + QLatin1Char('/') + name;
+        QPixmap pixmap(path);
+        if (pixmap.isNull()) {
+            std::cerr << "Missing picture: " << path.toStdString() << std::endl;
+        }
+        it = loaded.insert(name, pixmap);
+    }
+    return *it;
+}
+
+QPixmap scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio) {
+    const QPixmap& source = picture(name);
+    if (source.isNull() || size.isEmpty()) {
+        return {};
+    }
+    const qreal ratio = device_pixel_ratio > 0 ? device_pixel_ratio : 1.0;
+    const QSize device_size(static_cast<int>(std::lround(size.width() * ratio)),
+                            static_cast<int>(std::lround(size.height() * ratio)));
+    // The scaled copies are many and cheap to remake, so they go to Qt's bounded cache.
+    const QString key = QStringLiteral("kv:%1@%2x%3:%4")
+                            .arg(name)
+                            .arg(device_size.width())
+                            .arg(device_size.height())
+                            .arg(ratio);
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = source.scaled(device_size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        QPixmapCache::insert(key, scaled);
+    }
+    return scaled;
+}
+
+}  // namespace kv
