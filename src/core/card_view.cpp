@@ -135,6 +135,13 @@ CardView::CardView(Card& card, QWidget* parent) : QAbstractButton(parent), card_
 
 void CardView::sync() {
     setEnabled(!card_.disabled);
+    // What the painting shows beyond the card's fixed face: repaint only when it changed.
+    Painted now{card_.disabled, card_.overlay, card_.shortcut_text, card_.shop_cost_text,
+                card_.has_cost_section};
+    if (painted_ && *painted_ == now) {
+        return;
+    }
+    painted_ = now;
     const QString description = QString::fromStdString(card_.accessible_description());
     setAccessibleName(description);
     QString tip = description;

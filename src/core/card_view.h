@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QString>
@@ -53,6 +56,19 @@ class CardView : public QAbstractButton {
     QRectF card_rect() const;
 
     Card& card_;
+
+    struct Painted {
+        bool disabled;
+        CardOverlay overlay;
+        std::string shortcut;
+        std::string price;
+        bool cost_section;
+        bool operator==(const Painted& o) const {
+            return disabled == o.disabled && overlay == o.overlay && shortcut == o.shortcut &&
+                   price == o.price && cost_section == o.cost_section;
+        }
+    };
+    std::optional<Painted> painted_;
 };
 
 }  // namespace kv

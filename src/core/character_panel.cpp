@@ -143,15 +143,23 @@ class StatusOverlay : public QWidget {
         setAttribute(Qt::WA_NoSystemBackground);
     }
 
+    // Repaints only on a change: the overlay covers the whole panel, so every repaint of it
+    // repaints everything beneath.
     void set_colour(const QColor& colour) {
-        colour_ = colour;
-        update();
+        if (colour != colour_) {
+            colour_ = colour;
+            if (opacity_ > 0.0)
+                update();
+        }
     }
     QColor colour() const { return colour_; }
     qreal opacity() const { return opacity_; }
     void set_opacity(qreal opacity) {
-        opacity_ = std::clamp(opacity, 0.0, 1.0);
-        update();
+        opacity = std::clamp(opacity, 0.0, 1.0);
+        if (opacity != opacity_) {
+            opacity_ = opacity;
+            update();
+        }
     }
 
   protected:

@@ -1,6 +1,7 @@
 #include "core/rich_text_view.h"
 
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "core/markup.h"
 #include "frontend/theme.h"
@@ -44,10 +45,21 @@ void RichTextView::set_markup(const std::string& markup) {
         }
         return;
     }
-    markup_ = markup;
     const int kept_position = verticalScrollBar()->value();
-    const std::string html = markup_to_html(markup_);
-    QTextBrowser::setHtml(QString::fromStdString(html));
+    const bool grows = !document()->isEmpty() && markup.size() > markup_.size() &&
+                       markup.compare(0, markup_.size(), markup_) == 0 && !markup_.empty() &&
+                       markup_.back() == '\n';
+    if (grows) {
+        // The status log only grows, a whole line at a time: lay out just the new lines
+        // instead of the whole log again.
+        const std::string html = markup_to_html(std::string_view(markup).substr(markup_.size()));
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertHtml(QString::fromStdString(html));
+    } else {
+        QTextBrowser::setHtml(QString::fromStdString(markup_to_html(markup)));
+    }
+    markup_ = markup;
     if (follow_newest_) {
         scroll_to_newest();
     } else {

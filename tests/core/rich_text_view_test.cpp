@@ -28,6 +28,24 @@ TEST(RichTextView, ShowsTheMarkupRenderedAndTypedNamesAsTyped) {
     EXPECT_FALSE(view.openLinks());
 }
 
+// The log only grows; a grown log shows exactly what the whole log shows when set afresh.
+TEST(RichTextView, AGrowingLogShowsTheSameAsTheWholeLog) {
+    RichTextView grown;
+    std::string log;
+    for (int i = 0; i < 5; ++i) {
+        log += "[color=aqua]+ UNDO + [/color] - line " + std::to_string(i) + " <&>\n";
+        grown.set_markup(log);
+    }
+    RichTextView whole;
+    whole.set_markup(log);
+    EXPECT_EQ(grown.toPlainText(), whole.toPlainText());
+    EXPECT_EQ(grown.document()->blockCount(), whole.document()->blockCount());
+
+    // Not a growth: replaced whole.
+    grown.set_markup("[color=red]new battle[/color]\n");
+    EXPECT_EQ(grown.toPlainText().trimmed(), QStringLiteral("new battle"));
+}
+
 TEST(RichTextView, FollowingTheNewestLineScrollsToTheEndOnEveryUpdate) {
     RichTextView view;
     view.resize(240, 120);

@@ -1,0 +1,42 @@
+#include "frontend/app.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include "battle/battle_screen.h"
+#include "core/globals.h"
+#include "core/pictures.h"
+#include "frontend/main_menu.h"
+#include "frontend/single_fight_screen.h"
+
+namespace kv {
+
+void register_frontend_screens(Navigator& navigator, Globals& g) {
+    navigator.register_screen(ScreenKind::MainMenu,
+                              [&g](Navigator& nav) -> Screen* { return new MainMenu(g, nav); });
+    navigator.register_screen(ScreenKind::Game,
+                              [&g](Navigator& nav) -> Screen* { return new Game(g, nav); });
+    navigator.register_screen(ScreenKind::Battle,
+                              [&g](Navigator& nav) -> Screen* { return new BattleScreen(nav, g); });
+}
+
+App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
+    window_->setObjectName(QStringLiteral("Kestrelvaine"));
+    window_->setWindowTitle(QStringLiteral("Kestrelvaine"));
+    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
+    window_->setMinimumSize(1024, 640);
+    window_->resize(1280, 720);
+
+    navigator_ = new Navigator(window_.get());
+    window_->setCentralWidget(navigator_);
+    register_frontend_screens(*navigator_, g_);
+}
+
+App::~App() = default;
+
+void App::start(ScreenKind first) {
+    navigator_->switch_to(first);
+    window_->show();
+}
+
+}  // namespace kv

@@ -1,0 +1,286 @@
+#include "frontend/single_fight_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "core/globals.h"
+#include "core/pictures.h"
+#include "frontend/style.h"
+
+namespace kv {
+
+namespace {
+
+int px(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
+                                  "tesk-mage yellow.png"};
+
+// Ten enemies lie best in two rows of five.
+constexpr int kGridColumns = 5;
+
+}  // namespace
+
+// --- PortraitButton ------------------------------------------------------------------------
+
+PortraitButton::PortraitButton(const QString& text, const QString& picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(picture) {
+    setText(text);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize PortraitButton::sizeHint() const {
+    return {180, 200};
+}
+
+QSize PortraitButton::minimumSizeHint() const {
+    return {96, 110};
+}
+
+void PortraitButton::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PortraitButton::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void PortraitButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // Hover lights the whole tile; keyboard focus alone only rings it in gold.
+    const bool lit = isEnabled() && hovered_;
+    const bool ringed = isEnabled() && (hovered_ || hasFocus());
+    const qreal edge = std::max(2.0, height() / 90.0);
+    const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+    const qreal radius = std::min(tile.width(), tile.height()) * 0.08;
+
+    QColor face = style::color(theme::panel);
+    if (isDown()) {
+        face = face.darker(120);
+    } else if (lit) {
+        face = face.lighter(118);
+    }
+    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+    fill.setColorAt(0.0, face.lighter(108));
+    fill.setColorAt(1.0, face.darker(112));
+    QPainterPath shape;
+    shape.addRoundedRect(tile, radius, radius);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(ringed ? style::color(theme::accent) : style::color(theme::panel_border),
+                        ringed ? edge * 1.6 : edge));
+    painter.drawPath(shape);
+
+    // The caption band along the bottom; the picture fills what is left, keeping its shape.
+    const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);
+    const QRectF caption(tile.left(), tile.bottom() - band, tile.width(), band);
+    const qreal inset = tile.width() * 0.06;
+    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), tile.height() - band)
+                           .adjusted(inset, inset, -inset, 0);
+    const int side = static_cast<int>(std::min(art.width(), art.height()));
+    const QPixmap pixmap =
+        scaled_picture(picture_, QSize(side, side), painter.device()->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        const QPointF at(art.center().x() - shown.width() / 2,
+                         art.center().y() - shown.height() / 2);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.35);
+        painter.drawPixmap(at, pixmap);
+        painter.setOpacity(1.0);
+    }
+
+    QFont font = style::scaled_font(1, 1, true);
+    font.setPixelSize(std::max(11, static_cast<int>(band * 0.42)));
+    painter.setFont(font);
+    painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
+                               : style::color(theme::text_muted));
+    painter.drawText(caption.adjusted(4, 0, -4, -band * 0.1), Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight,
+                                                      static_cast<int>(caption.width() - 8)));
+}
+
+// --- Game --------------------------------------------------------------------------------
+
+Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator, parent), g_(g) {
+    setObjectName(QStringLiteral("Game"));
+    setAccessibleName(QStringLiteral("Single fight"));
+
+    g_.in_battle = false;
+
+    title_ = new QLabel(QStringLiteral("Single Fight"), this);
+    title_->setObjectName(QStringLiteral("Title"));
+    style::set_role(title_, "title");
+    subtitle_ = new QLabel(
+        QStringLiteral("Choose a foe. Your three starting mages stand ready to face it."), this);
+    subtitle_->setObjectName(QStringLiteral("Subtitle"));
+    subtitle_->setWordWrap(true);
+    style::set_role(subtitle_, "muted");
+
+    auto* headings = new QVBoxLayout;
+    headings->addWidget(title_);
+    headings->addWidget(subtitle_);
+
+    party_caption_ = new QLabel(QStringLiteral("Your party"), this);
+    style::set_role(party_caption_, "muted");
+    party_caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* party = new QHBoxLayout;
+    party->addWidget(party_caption_);
+    for (const char* icon : kMageIcons) {
+        auto* picture = new QLabel(this);
+        picture->setProperty("icon", QString::fromLatin1(icon));
+        party->addWidget(picture);
+        party_pictures_.push_back(picture);
+    }
+
+    auto* header = new QHBoxLayout;
+    header->addLayout(headings, 1);
+    header->addLayout(party);
+
+    single_fight_ = new QFrame(this);
+    single_fight_->setObjectName(QStringLiteral("SingleFight"));
+    style::set_role(single_fight_, "panel");
+    auto* grid_holder = new QWidget(single_fight_);
+    grid_holder->setObjectName(QStringLiteral("EnemyGrid"));
+    grid_ = new QGridLayout(grid_holder);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QVBoxLayout(single_fight_);
+    area->addWidget(grid_holder);
+
+    const Record& roster = g_.characters.possible_enemies;
+    int index = 0;
+    for (const auto& [name, record] : roster.items()) {
+        const QString char_name = QString::fromStdString(record.value("char_name", name));
+        auto* button = new PortraitButton(
+            char_name, QString::fromStdString(record.value("icon", std::string())), grid_holder);
+        button->setObjectName(char_name);
+        button->setToolTip(QString::fromStdString(record.value("description", std::string())));
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { on_enemy_pressed(button); });
+        grid_->addWidget(button, index / kGridColumns, index % kGridColumns);
+        enemy_buttons_.push_back(button);
+        ++index;
+    }
+    for (int column = 0; column < kGridColumns; ++column) {
+        grid_->setColumnStretch(column, 1);
+    }
+    for (int row = 0; row <= (index - 1) / kGridColumns; ++row) {
+        grid_->setRowStretch(row, 1);
+    }
+
+    main_menu_ = new QPushButton(QStringLiteral("Main Menu"), this);
+    main_menu_->setObjectName(QStringLiteral("MainMenu"));
+    new_story_ = new QPushButton(QStringLiteral("New Story"), this);
+    new_story_->setObjectName(QStringLiteral("NewStory"));
+    style::set_role(new_story_, "primary");
+    quit_ = new QPushButton(QStringLiteral("Quit"), this);
+    quit_->setObjectName(QStringLiteral("Quit"));
+    style::set_role(quit_, "quiet");
+    for (QPushButton* button : {main_menu_, new_story_, quit_}) {
+        button->setAccessibleName(button->text());
+    }
+    connect(main_menu_, &QPushButton::clicked, this, &Game::on_main_menu_pressed);
+    connect(new_story_, &QPushButton::clicked, this, &Game::on_new_story_pressed);
+    connect(quit_, &QPushButton::clicked, this, &Game::on_quit_pressed);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(main_menu_);
+    footer->addWidget(new_story_);
+    footer->addStretch(1);
+    footer->addWidget(quit_);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(header);
+    page->addWidget(single_fight_, 1);
+    page->addLayout(footer);
+
+    // The cancel action ends the program at once, without a question.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WindowShortcut);
+    cancel->setAutoRepeat(false);
+    connect(cancel, &QShortcut::activated, this, &Game::on_quit_pressed);
+    connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
+
+    apply_scale(style::ui_scale(width(), height()));
+}
+
+void Game::on_enemy_pressed(QAbstractButton* button) {
+    const Record* enemy = g_.characters.enemy_record(button->objectName().toStdString());
+    if (enemy == nullptr) {
+        return;
+    }
+    g_.story_mode_active = false;
+    g_.chosen_enemy = enemy;
+    navigator().switch_to(ScreenKind::Battle);
+}
+
+void Game::on_main_menu_pressed() {
+    navigator().switch_to(ScreenKind::MainMenu);
+}
+
+void Game::on_new_story_pressed() {
+    navigator().switch_to(ScreenKind::StoryMode);
+}
+
+void Game::on_quit_pressed() {
+    navigator().end_program();
+}
+
+void Game::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    style::paint_backdrop(painter, rect(), QPointF(0.5, 0.45));
+}
+
+void Game::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    const double scale = style::ui_scale(width(), height());
+    if (std::abs(scale - scale_) > 0.01) {
+        apply_scale(scale);
+    }
+}
+
+void Game::apply_scale(double scale) {
+    scale_ = scale;
+    QFont title_font = style::scaled_font(30, scale, true);
+    title_font.setFamily(QStringLiteral("DejaVu Serif"));
+    title_->setFont(title_font);
+    subtitle_->setFont(style::scaled_font(13, scale));
+    party_caption_->setFont(style::scaled_font(12, scale));
+    const int mage_px = px(64 * scale);
+    for (QLabel* picture : party_pictures_) {
+        picture->setPixmap(scaled_picture(picture->property("icon").toString(),
+                                          QSize(mage_px, mage_px), devicePixelRatioF()));
+    }
+    const int pad = px(24 * scale);
+    layout()->setContentsMargins(pad, px(18 * scale), pad, px(18 * scale));
+    layout()->setSpacing(px(14 * scale));
+    single_fight_->layout()->setContentsMargins(pad * 3 / 4, pad * 3 / 4, pad * 3 / 4, pad * 3 / 4);
+    grid_->setSpacing(px(14 * scale));
+    for (QPushButton* button : {main_menu_, new_story_, quit_}) {
+        button->setFont(style::scaled_font(13, scale, true));
+        button->setMinimumHeight(px(46 * scale));
+        button->setMinimumWidth(px(150 * scale));
+    }
+}
+
+}  // namespace kv

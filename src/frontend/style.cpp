@@ -1,0 +1,234 @@
+#include "frontend/style.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace kv::style {
+
+namespace {
+
+QString css_hex(theme::Rgb c) {
+    return QString::fromLatin1(theme::hex(c).data());
+}
+
+// A step lighter or darker than a theme colour, for hover and pressed faces.
+QString shade(theme::Rgb c, int factor) {
+    return color(c).lighter(factor).name();
+}
+
+}  // namespace
+
+QPalette palette() {
+    QPalette p;
+    const QColor window = color(theme::background);
+    const QColor panel = color(theme::panel);
+    const QColor text = color(theme::text);
+    const QColor muted = color(theme::text_muted);
+    const QColor accent = color(theme::accent);
+    const QColor ink = color(theme::ink);
+
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, color(theme::panel_border).lighter(140));
+    p.setColor(QPalette::AlternateBase, panel);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, panel);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, accent);
+    p.setColor(QPalette::Highlight, accent);
+    p.setColor(QPalette::HighlightedText, ink);
+    p.setColor(QPalette::ToolTipBase, panel);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::Link, accent);
+    p.setColor(QPalette::LinkVisited, accent);
+    p.setColor(QPalette::PlaceholderText, muted);
+    p.setColor(QPalette::Light, panel.lighter(130));
+    p.setColor(QPalette::Midlight, panel.lighter(115));
+    p.setColor(QPalette::Mid, color(theme::panel_border).lighter(150));
+    p.setColor(QPalette::Dark, color(theme::panel_border));
+    p.setColor(QPalette::Shadow, ink);
+
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, muted);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Button, color(theme::disabled));
+    return p;
+}
+
+QString stylesheet() {
+    const QString background = css_hex(theme::background);
+    const QString panel = css_hex(theme::panel);
+    const QString border = css_hex(theme::panel_border);
+    const QString text = css_hex(theme::text);
+    const QString muted = css_hex(theme::text_muted);
+    const QString accent = css_hex(theme::accent);
+    const QString ink = css_hex(theme::ink);
+    const QString disabled = css_hex(theme::disabled);
+
+    QString css = QStringLiteral(R"(
+QToolTip {
+    background-color: @panel; color: @text; border: 1px solid @accent;
+    border-radius: 4px; padding: 6px 8px;
+}
+
+QPushButton {
+    background-color: @panel; color: @text;
+    border: 2px solid @border; border-radius: 10px;
+    padding: 8px 20px;
+}
+QPushButton:hover { background-color: @panel_hover; border-color: @accent; }
+QPushButton:focus { border-color: @accent; }
+QPushButton:pressed { background-color: @panel_pressed; }
+QPushButton:disabled { background-color: @disabled; color: @disabled_text; border-color: @border; }
+
+QPushButton[kvRole="primary"] { background-color: @accent; color: @ink; border-color: @accent_dark; }
+QPushButton[kvRole="primary"]:hover { background-color: @accent_hover; border-color: @text; }
+QPushButton[kvRole="primary"]:focus { border-color: @text; }
+QPushButton[kvRole="primary"]:pressed { background-color: @accent_dark; }
+QPushButton[kvRole="primary"]:disabled {
+    background-color: @disabled; color: @disabled_text; border-color: @border;
+}
+
+QPushButton[kvRole="quiet"] { background-color: transparent; border-color: transparent; }
+QPushButton[kvRole="quiet"]:hover { background-color: @panel; border-color: @accent; }
+QPushButton[kvRole="quiet"]:disabled { background-color: transparent; color: @muted; }
+
+QFrame[kvRole="panel"] {
+    background-color: @panel; border: 2px solid @border; border-radius: 14px;
+}
+QFrame[kvRole="popup"] {
+    background-color: @panel; border: 2px solid @accent; border-radius: 16px;
+}
+QLabel { background: transparent; border: none; }
+QLabel[kvRole="title"] { color: @accent; }
+QLabel[kvRole="muted"] { color: @muted; }
+
+QLineEdit {
+    background-color: @field; color: @text; border: 2px solid @border;
+    border-radius: 6px; padding: 4px 8px; selection-background-color: @accent;
+    selection-color: @ink;
+}
+QLineEdit:focus { border-color: @accent; }
+
+QTabWidget::pane { border: 2px solid @border; border-radius: 8px; top: -2px; background: @panel; }
+QTabBar::tab {
+    background: @background; color: @muted; border: 2px solid @border;
+    border-bottom: none; border-top-left-radius: 8px; border-top-right-radius: 8px;
+    padding: 6px 14px; margin-right: 2px;
+}
+QTabBar::tab:selected { background: @panel; color: @accent; }
+QTabBar::tab:hover { color: @text; }
+
+QListWidget {
+    background-color: @field; color: @text; border: 2px solid @border; border-radius: 10px;
+    padding: 4px; outline: none;
+}
+QListWidget::item { padding: 6px 10px; border-radius: 6px; }
+QListWidget::item:hover { background-color: @panel_hover; }
+QListWidget::item:selected { background-color: @accent; color: @ink; }
+
+QTextBrowser, QTextEdit {
+    background-color: @field; color: @text; border: 2px solid @border; border-radius: 10px;
+    padding: 6px; selection-background-color: @accent; selection-color: @ink;
+}
+
+QScrollArea { background: transparent; border: none; }
+QScrollBar:vertical { background: @background; width: 14px; margin: 2px; border-radius: 5px; }
+QScrollBar:horizontal { background: @background; height: 14px; margin: 2px; border-radius: 5px; }
+QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
+    background: @disabled; border-radius: 5px; min-height: 24px; min-width: 24px;
+}
+QScrollBar::handle:hover { background: @accent; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)");
+    // Replace the longer names first, so "@panel" does not eat "@panel_hover".
+    const std::pair<const char*, QString> values[] = {
+        {"@panel_hover", shade(theme::panel, 125)},
+        {"@panel_pressed", color(theme::panel).darker(125).name()},
+        {"@accent_hover", shade(theme::accent, 115)},
+        {"@accent_dark", color(theme::accent).darker(135).name()},
+        {"@disabled_text", color(theme::text).darker(115).name()},
+        {"@field", color(theme::background).darker(115).name()},
+        {"@background", background},
+        {"@panel", panel},
+        {"@border", border},
+        {"@text", text},
+        {"@muted", muted},
+        {"@accent", accent},
+        {"@ink", ink},
+        {"@disabled", disabled},
+    };
+    for (const auto& [name, value] : values) {
+        css.replace(QLatin1String(name), value);
+    }
+    return css;
+}
+
+void apply(QApplication& app) {
+    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setPalette(palette());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(11.0);
+    app.setFont(font);
+    app.setStyleSheet(stylesheet());
+}
+
+void set_role(QWidget* widget, const char* role) {
+    widget->setProperty(kRoleProperty, QString::fromLatin1(role));
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+double ui_scale(int width, int height) {
+    const double by_width = width / 1280.0;
+    const double by_height = height / 720.0;
+    return std::clamp(std::min(by_width, by_height), 0.75, 3.0);
+}
+
+QFont scaled_font(double points, double scale, bool bold) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(std::max(6.0, points * scale));
+    font.setBold(bold);
+    return font;
+}
+
+void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
+    const QColor base = color(theme::background);
+    QLinearGradient fall(area.topLeft(), area.bottomLeft());
+    fall.setColorAt(0.0, base.lighter(112));
+    fall.setColorAt(1.0, base.darker(135));
+    painter.fillRect(area, fall);
+
+    const QPointF centre(area.left() + glow_centre.x() * area.width(),
+                         area.top() + glow_centre.y() * area.height());
+    const qreal radius = std::max(area.width(), area.height()) * 0.45;
+    QRadialGradient glow(centre, radius);
+    // Lamp light on the table: a lighter blue with only a breath of gold in it.
+    QColor warm = color(theme::panel).lighter(150);
+    warm.setRed(std::min(255, warm.red() + 30));
+    warm.setGreen(std::min(255, warm.green() + 12));
+    warm.setAlpha(70);
+    glow.setColorAt(0.0, warm);
+    warm.setAlpha(0);
+    glow.setColorAt(1.0, warm);
+    painter.fillRect(area, glow);
+
+    // A dark rim draws the eye inwards.
+    QRadialGradient rim(area.center(), std::max(area.width(), area.height()) * 0.75);
+    QColor shade = color(theme::ink);
+    shade.setAlpha(0);
+    rim.setColorAt(0.6, shade);
+    shade.setAlpha(110);
+    rim.setColorAt(1.0, shade);
+    painter.fillRect(area, rim);
+}
+
+}  // namespace kv::style

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+#include "frontend/theme.h"
+
+class QApplication;
+class QPainter;
+class QRect;
+class QPointF;
+class QWidget;
+
+namespace kv::style {
+
+inline QColor color(theme::Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+inline QColor color(theme::Rgba c) {
+    return QColor(c.r, c.g, c.b, c.a);
+}
+
+// The theme as a palette: night-blue window, lighter panels, light text, gold highlight.
+QPalette palette();
+
+// The application style sheet: buttons, panels, tabs, lists, fields, tooltips, scroll bars.
+// A widget picks a look by its "kvRole" property (set_role):
+//   QPushButton  "primary"  gold face with dark ink: the one main action of a view
+//   QPushButton  "quiet"    flat, no face until hovered
+//   QFrame       "panel"    a raised panel: panel colour, dark border, rounded corners
+//   QFrame       "popup"    a popup's card, with a gold rim
+//   QLabel       "title"    gold heading;  "muted"  secondary text
+// Fonts are not set here: screens size their own type to the window (scaled_font).
+QString stylesheet();
+
+// Fusion style, the palette, the style sheet and the base font, on the whole application.
+void apply(QApplication& app);
+
+inline constexpr const char* kRoleProperty = "kvRole";
+// Sets a widget's kvRole and re-polishes it so the style sheet takes the new look.
+void set_role(QWidget* widget, const char* role);
+
+// How much bigger than at 1280x720 the type and pictures of a holder this size should be:
+// 1 at 1280x720, about 0.85 at 1024x640, 3 at 3840x2160.
+double ui_scale(int width, int height);
+
+// The application font at `points` times `scale`, optionally bold.
+QFont scaled_font(double points, double scale, bool bold = false);
+
+// The table behind a whole screen: the background colour darkening towards the edges, with a
+// faint warm glow around `glow_centre` (0..1 of the width and height).
+void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre);
+
+}  // namespace kv::style

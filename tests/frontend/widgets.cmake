@@ -1,0 +1,11 @@
+# Widget tests of the front end: screen switching, sliding panels, help pages, main menu and
+# the single-fight screen.
+list(APPEND KV_UI_TEST_SOURCES
+  frontend/app_test.cpp
+  frontend/help_pages_test.cpp
+  frontend/main_menu_test.cpp
+  frontend/navigator_test.cpp
+  frontend/single_fight_screen_test.cpp
+  frontend/sliding_panels_test.cpp
+)
+include(${CMAKE_CURRENT_LIST_DIR}/chooser.cmake OPTIONAL)
