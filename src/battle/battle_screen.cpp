@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "battle/menu_popup_view.h"
 #include "core/card_view.h"
 #include "core/character_panel.h"
+#include "core/pictures.h"
 #include "core/rich_text_view.h"
 #include "core/timings.h"
 #include "frontend/help_pages.h"
@@ -157,8 +159,7 @@ void BattleScreen::build() {
     enemy_card_area_->setAccessibleName(tr("The enemy's card"));
     auto* card_area = new QVBoxLayout(enemy_card_area_);
     card_area->setContentsMargins(0, 0, 0, 0);
-    enemy_card_area_->setMinimumWidth(110);
-    top->addWidget(enemy_card_area_, 2);
+    top->addWidget(enemy_card_area_, 0, Qt::AlignTop);
     middle->addLayout(top, 5);
 
     auto* mana = new QWidget(container_);
@@ -207,19 +208,22 @@ void BattleScreen::build() {
         const char* caption;
         const char* accessible;
         ManaColor colour;
+        const char* picture;
     } bonuses[] = {
-        {"BluePlus1", "+1 Blue [B]", "Bonus action: add 1 blue", ManaColor::blue},
-        {"RedPlus1", "+1 Red [R]", "Bonus action: add 1 red", ManaColor::red},
-        {"YellowPlus1", "+1 Yellow [Y]", "Bonus action: add 1 yellow", ManaColor::yellow}};
+        {"BluePlus1", "+1  [B]", "Bonus action: add 1 blue", ManaColor::blue, "Blue-Symbol.png"},
+        {"RedPlus1", "+1  [R]", "Bonus action: add 1 red", ManaColor::red, "Red-Symbol.png"},
+        {"YellowPlus1", "+1  [Y]", "Bonus action: add 1 yellow", ManaColor::yellow,
+         "Yellow-Symbol.png"}};
     for (int i = 0; i < 3; ++i) {
         bonus_[i] = control(QString::fromLatin1(bonuses[i].name), tr(bonuses[i].caption),
                             tr(bonuses[i].accessible), bonus_box);
+        bonus_[i]->setIcon(QIcon(picture(QString::fromLatin1(bonuses[i].picture))));
         ManaColor colour = bonuses[i].colour;
         connect(bonus_[i], &QPushButton::clicked, this,
                 [this, colour] { engine_.bonus_action(colour); });
         bonus_row->addWidget(bonus_[i]);
     }
-    buttons->addWidget(bonus_box, 3);
+    middle->addWidget(bonus_box);
     undo_ = control(QStringLiteral("Undo"), tr("Undo [U]"), tr("Undo"), container_);
     connect(undo_, &QPushButton::clicked, this, [this] { engine_.undo(); });
     end_turn_ = control(QStringLiteral("EndTurn"), tr("End Turn [E]"), tr("End Turn"), container_);
@@ -228,7 +232,7 @@ void BattleScreen::build() {
     buttons->addWidget(undo_, 1);
     buttons->addWidget(end_turn_, 1);
     middle->addLayout(buttons);
-    columns->addLayout(middle, 6);
+    columns->addLayout(middle, 7);
 
     // The log, with the menu above it.
     auto* right = new QVBoxLayout;
@@ -241,7 +245,7 @@ void BattleScreen::build() {
     log_->set_follow_newest(true);
     log_->setFocusPolicy(Qt::NoFocus);
     right->addWidget(log_, 1);
-    columns->addLayout(right, 4);
+    columns->addLayout(right, 3);
 
     slides_ = std::make_unique<SlidingPanels>(this, container_);
 
@@ -457,9 +461,15 @@ void BattleScreen::apply_scale() {
         b->setFont(style::scaled_font(11, scale, true));
         b->setMinimumHeight(static_cast<int>(40 * scale));
     }
+    for (QPushButton* b : bonus_) {
+        b->setIconSize(QSize(static_cast<int>(22 * scale), static_cast<int>(22 * scale)));
+    }
     for (ManaCounter* counter : mana_)
         counter->setFixedHeight(static_cast<int>(44 * scale));
-    log_->setFont(style::scaled_font(10.5, scale));
+    log_->setFont(style::scaled_font(9.5, scale));
+    log_->setMinimumWidth(static_cast<int>(270 * scale));
+    // The enemy's card stands beside its panel, no taller than it.
+    enemy_card_area_->setFixedSize(static_cast<int>(112 * scale), static_cast<int>(157 * scale));
 }
 
 void BattleScreen::paintEvent(QPaintEvent*) {
