@@ -21,6 +21,7 @@
 #include "frontend/help_pages.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
+#include "library/card_library.h"
 
 namespace kv {
 
@@ -410,9 +411,24 @@ void BattleScreen::return_to_town() {
     navigator().switch_to(ScreenKind::StoryMode);
 }
 
-void BattleScreen::switch_to_cardlibrary(Character*, const QString&) {}
+void BattleScreen::switch_to_cardlibrary(Character* mage, const QString& pile) {
+    if (library_ == nullptr) {
+        // Made on first use: most battles never open it, and the screen opens faster.
+        library_ = new CardLibrary(g_, this);
+        slides_->add_panel(library_);
+        connect(library_->back_button(), &QPushButton::clicked, this,
+                [this] { switch_to_battle(); });
+        popup_view_->raise();
+        help_->raise();
+    }
+    library_->setup_grid_with_character(*mage, pile);
+    slides_->open(library_);
+}
 
-void BattleScreen::switch_to_battle() {}
+void BattleScreen::switch_to_battle() {
+    if (library_ != nullptr)
+        slides_->close(library_);
+}
 
 bool BattleScreen::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && forgets_keys(event->type())) {

@@ -1,6 +1,7 @@
 #include "core/markup.h"
 
 #include <cctype>
+#include <vector>
 
 namespace kv {
 
@@ -38,8 +39,24 @@ bool is_colour_name(std::string_view name) {
     return true;
 }
 
+// An open [table=N]: its width and how many cells it has begun.
+struct Table {
+    int columns;
+    int cells;
+};
+
+int table_columns(std::string_view digits) {
+    int columns = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9' || columns > 99)
+            return 0;
+        columns = columns * 10 + (c - '0');
+    }
+    return columns;
+}
+
 // The HTML for one tag, or nothing when the text between brackets is not a tag we know.
-bool tag_html(std::string_view tag, std::string& out) {
+bool tag_html(std::string_view tag, std::string& out, std::vector<Table>& tables) {
     if (tag == "lb")
         return out += "[", true;
     if (tag == "rb")
@@ -53,13 +70,26 @@ bool tag_html(std::string_view tag, std::string& out) {
         return true;
     }
     if (tag.substr(0, 6) == "table=") {
-        out += "<table cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
+        int columns = table_columns(tag.substr(6));
+        if (columns <= 0)
+            return false;
+        tables.push_back({columns, 0});
+        out += "<table cellspacing=\"0\" cellpadding=\"4\"><tr>";
         return true;
     }
-    if (tag == "/table")
+    if (tag == "/table") {
+        if (!tables.empty())
+            tables.pop_back();
         return out += "</tr></table>", true;
-    if (tag == "cell")
+    }
+    if (tag == "cell") {
+        // Cells fill a table's rows N at a time.
+        if (!tables.empty() && tables.back().cells++ > 0 &&
+            (tables.back().cells - 1) % tables.back().columns == 0) {
+            out += "</tr><tr>";
+        }
         return out += "<td>", true;
+    }
     if (tag == "/cell")
         return out += "</td>", true;
     if (tag == "indent")
@@ -93,13 +123,14 @@ std::string escape_markup(std::string_view text) {
 std::string markup_to_html(std::string_view markup) {
     std::string out;
     out.reserve(markup.size() + markup.size() / 2);
+    std::vector<Table> tables;
     std::size_t i = 0;
     while (i < markup.size()) {
         char c = markup[i];
         if (c == '[') {
             std::size_t close = markup.find(']', i + 1);
             if (close != std::string_view::npos &&
-                tag_html(markup.substr(i + 1, close - i - 1), out)) {
+                tag_html(markup.substr(i + 1, close - i - 1), out, tables)) {
                 i = close + 1;
                 continue;
             }

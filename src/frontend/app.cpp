@@ -2,18 +2,25 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPushButton>
 
 #include "battle/battle_screen.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/main_menu.h"
 #include "frontend/single_fight_screen.h"
+#include "library/card_library.h"
 
 namespace kv {
 
 void register_frontend_screens(Navigator& navigator, Globals& g) {
-    navigator.register_screen(ScreenKind::MainMenu,
-                              [&g](Navigator& nav) -> Screen* { return new MainMenu(g, nav); });
+    navigator.register_screen(ScreenKind::MainMenu, [&g](Navigator& nav) -> Screen* {
+        auto* menu = new MainMenu(g, nav);
+        auto* library = new CardLibrary(g, menu);
+        library->setup_all_cards();
+        menu->set_card_library(library, library->back_button());
+        return menu;
+    });
     navigator.register_screen(ScreenKind::Game,
                               [&g](Navigator& nav) -> Screen* { return new Game(g, nav); });
     navigator.register_screen(ScreenKind::Battle,

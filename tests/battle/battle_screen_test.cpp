@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,8 @@
 #include "core/rich_text_view.h"
 #include "core/story_record.h"
 #include "frontend/help_pages.h"
+#include "frontend/sliding_panels.h"
+#include "library/card_library.h"
 #include "support/world.h"
 
 namespace kv {
@@ -188,6 +191,26 @@ TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
     EXPECT_EQ(popup->findChild<QLabel*>("SecondaryText")->text(),
               "Your mages each earned 5 gold from defeating the Red Bat.");
     EXPECT_FALSE(popup->back_to_battle()->isVisible());
+}
+
+TEST_F(BattleScreenTest, PileButtonOpensTheLibraryOverTheBattleAndBackReturns) {
+    open();
+    CharacterPanel* blue = screen->panel_of(*w.g.party[1]);
+    ASSERT_EQ(blue->character().mage_color, "blue_mage");
+    QTest::mouseClick(blue->findChild<QPushButton*>("discard"), Qt::LeftButton);
+    CardLibrary* library = screen->card_library();
+    ASSERT_NE(library, nullptr);
+    SlidingPanels::finish_all_slides();
+    EXPECT_EQ(library->x(), 0);
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), navigator.width());
+    navigator.resize(1600, 900);  // the library keeps filling the window
+    QApplication::processEvents();
+    EXPECT_EQ(library->width(), screen->width());
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), screen->width());
+    QTest::mouseClick(library->back_button(), Qt::LeftButton);
+    SlidingPanels::finish_all_slides();
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), 0);
+    EXPECT_EQ(library->x(), -screen->width());
 }
 
 }  // namespace

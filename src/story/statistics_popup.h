@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kv {
+
+class Globals;
+class RichTextView;
+
+// The town's statistics popup: the campaign counters as three tables (the pretty view) or the
+// whole story record as indented JSON (the raw view). It reads the record and never changes
+// it; each view's text is rebuilt from the record as it stands when the view is chosen. It
+// lies above everything its holder shows, dims it and keeps clicks from reaching it.
+class StatsPopup : public QWidget {
+    Q_OBJECT
+
+  public:
+    StatsPopup(Globals& g, QWidget* holder);
+
+    // The town's statistics button: the pretty view, freshly built, then the popup shown.
+    void on_stats_pressed();
+    void on_pretty_data_pressed();
+    void on_raw_data_pressed();
+    void on_close_stats_pressed();
+
+    void update_stats_pretty();
+    void update_stats_raw();
+
+    // True while the raw view is on screen.
+    bool showing_raw() const { return showing_raw_; }
+
+    RichTextView* stats_text() const { return stats_text_; }
+    QPushButton* pretty_button() const { return pretty_; }
+    QPushButton* raw_button() const { return raw_; }
+    QPushButton* close_button() const { return close_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void fit_to_holder();
+    void apply_scale(double scale);
+
+    Globals& g_;
+    QPointer<QWidget> holder_;
+    QFrame* card_ = nullptr;
+    QLabel* title_ = nullptr;
+    RichTextView* stats_text_ = nullptr;
+    QPushButton* pretty_ = nullptr;
+    QPushButton* raw_ = nullptr;
+    QPushButton* close_ = nullptr;
+    bool showing_raw_ = false;
+    double scale_ = 0.0;
+};
+
+}  // namespace kv
