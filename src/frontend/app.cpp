@@ -8,14 +8,17 @@
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/main_menu.h"
+#include "frontend/save_slot_chooser.h"
 #include "frontend/single_fight_screen.h"
 #include "library/card_library.h"
+#include "story/town_screen.h"
 
 namespace kv {
 
 void register_frontend_screens(Navigator& navigator, Globals& g) {
     navigator.register_screen(ScreenKind::MainMenu, [&g](Navigator& nav) -> Screen* {
         auto* menu = new MainMenu(g, nav);
+        attach_save_slot_chooser(*menu, g);
         auto* library = new CardLibrary(g, menu);
         library->setup_all_cards();
         menu->set_card_library(library, library->back_button());
@@ -23,6 +26,7 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
     });
     navigator.register_screen(ScreenKind::Game,
                               [&g](Navigator& nav) -> Screen* { return new Game(g, nav); });
+    register_story_screen(navigator, g);
     navigator.register_screen(ScreenKind::Battle,
                               [&g](Navigator& nav) -> Screen* { return new BattleScreen(nav, g); });
 }

@@ -1,12 +1,12 @@
 # The front end's widgets: the window and its screen switching, sliding panels, the main menu,
-# the single-fight screen and the help pages.
+# the save slot chooser, the single-fight screen and the help pages.
 list(APPEND KV_UI_SOURCES
   frontend/app.cpp
   frontend/help_pages.cpp
   frontend/main_menu.cpp
   frontend/navigator.cpp
+  frontend/save_slot_chooser.cpp
   frontend/single_fight_screen.cpp
   frontend/sliding_panels.cpp
   frontend/style.cpp
 )
-include(${CMAKE_CURRENT_LIST_DIR}/chooser.cmake OPTIONAL)

@@ -1,3 +1,6 @@
-# The shop panel and the statistics popup of the town.
-list(APPEND KV_UI_SOURCES story/shop_panel.cpp story/statistics_popup.cpp)
-include(${CMAKE_CURRENT_LIST_DIR}/town.cmake OPTIONAL)
+# The town screen, its shop panel and its statistics popup.
+list(APPEND KV_UI_SOURCES
+  story/shop_panel.cpp
+  story/statistics_popup.cpp
+  story/town_screen.cpp
+)

@@ -5,7 +5,7 @@ list(APPEND KV_UI_TEST_SOURCES
   frontend/help_pages_test.cpp
   frontend/main_menu_test.cpp
   frontend/navigator_test.cpp
+  frontend/save_slot_chooser_test.cpp
   frontend/single_fight_screen_test.cpp
   frontend/sliding_panels_test.cpp
 )
-include(${CMAKE_CURRENT_LIST_DIR}/chooser.cmake OPTIONAL)
