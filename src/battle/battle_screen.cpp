@@ -167,9 +167,10 @@ void BattleScreen::build() {
     mana->setObjectName(QStringLiteral("ManaList"));
     auto* mana_row = new QHBoxLayout(mana);
     mana_row->setContentsMargins(0, 0, 0, 0);
-    auto* pool_label = new QLabel(tr("Shared mana"), mana);
-    style::set_role(pool_label, "muted");
-    mana_row->addWidget(pool_label);
+    pool_label_ = new QLabel(tr("Shared mana"), mana);
+    pool_label_->setObjectName(QStringLiteral("SharedMana"));
+    style::set_role(pool_label_, "muted");
+    mana_row->addWidget(pool_label_);
     const struct {
         const char* name;
         const char* picture;
@@ -267,13 +268,15 @@ void BattleScreen::build() {
 
 void BattleScreen::build_panels() {
     for (Character* mage : engine_.party_in_panel_order()) {
-        auto* panel = new CharacterPanel(*mage, container_);
+        // Made in the holder its layout puts it in: moving a styled panel to another parent
+        // afterwards would restyle all of it again.
+        auto* panel = new CharacterPanel(*mage, party_list_->parentWidget());
         connect(panel, &CharacterPanel::pile_button_pressed, this,
                 [this](Character* who, const QString& pile) { switch_to_cardlibrary(who, pile); });
         party_list_->addWidget(panel);
         panels_.push_back(panel);
     }
-    auto* enemy = new CharacterPanel(engine_.enemy(), container_);
+    auto* enemy = new CharacterPanel(engine_.enemy(), enemy_list_->parentWidget());
     enemy_list_->addWidget(enemy);
     panels_.push_back(enemy);
 }
@@ -473,6 +476,7 @@ void BattleScreen::resizeEvent(QResizeEvent* event) {
 void BattleScreen::apply_scale() {
     const double scale = style::ui_scale(width(), height());
     active_label_->setFont(style::scaled_font(15, scale, true));
+    pool_label_->setFont(style::scaled_font(11, scale));
     for (QPushButton* b : {end_turn_, undo_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
         b->setFont(style::scaled_font(11, scale, true));
         b->setMinimumHeight(static_cast<int>(40 * scale));

@@ -100,6 +100,7 @@ class BattleScreen : public Screen, private BattleListener {
     std::vector<CharacterPanel*> panels_;
     QWidget* enemy_card_area_ = nullptr;
     CardView* enemy_card_view_ = nullptr;
+    QLabel* pool_label_ = nullptr;
     ManaCounter* mana_[3] = {};
     QLabel* active_label_ = nullptr;
     QWidget* action_grid_ = nullptr;

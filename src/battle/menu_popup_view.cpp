@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,19 +73,31 @@ void MenuPopupView::show_state(const MenuPopup& popup) {
     back_to_battle_->setVisible(popup.back_to_battle);
     help_->setVisible(popup.help);
     setGeometry(parentWidget()->rect());
-    const int width = std::clamp(parentWidget()->width() / 3, 340, 720);
-    card_->setFixedWidth(width);
-    card_->adjustSize();
-    card_->move((this->width() - card_->width()) / 2, (height() - card_->height()) / 2);
+    apply_scale();
     setVisible(popup.visible);
     if (popup.visible)
         raise();
 }
 
+void MenuPopupView::apply_scale() {
+    const double scale = style::ui_scale(parentWidget()->width(), parentWidget()->height());
+    title_->setFont(style::scaled_font(20, scale, true));
+    secondary_->setFont(style::scaled_font(12, scale));
+    for (QPushButton* b : {return_to_town_, main_menu_, quit_, back_to_battle_, help_}) {
+        b->setFont(style::scaled_font(12, scale, true));
+        b->setMinimumHeight(static_cast<int>(40 * scale));
+    }
+    const int margin = static_cast<int>(28 * scale);
+    card_->layout()->setContentsMargins(margin, margin * 5 / 6, margin, margin * 5 / 6);
+    card_->setFixedWidth(std::clamp(parentWidget()->width() / 3, 340, 1440));
+    card_->adjustSize();
+    card_->move((width() - card_->width()) / 2, (height() - card_->height()) / 2);
+}
+
 bool MenuPopupView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
-        card_->move((width() - card_->width()) / 2, (height() - card_->height()) / 2);
+        apply_scale();
     }
     return QWidget::eventFilter(watched, event);
 }

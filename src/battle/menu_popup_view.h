@@ -30,6 +30,8 @@ class MenuPopupView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void apply_scale();
+
     QWidget* card_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* secondary_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QTextLayout>
 
 #include "core/card.h"
@@ -219,16 +220,62 @@ bool CardView::hitButton(const QPoint& pos) const {
     return card_rect().contains(pos);
 }
 
+QString CardView::picture_key(qreal ratio) const {
+    // Everything the painting depends on: the card's face, its state, the button's state and
+    // the widget's size and type.
+    QString key = QStringLiteral("kv-card:%1x%2@%3:%4%5%6%7%8%9:")
+                      .arg(width())
+                      .arg(height())
+                      .arg(ratio)
+                      .arg(card_.disabled ? 'd' : '-')
+                      .arg(static_cast<int>(card_.overlay))
+                      .arg(card_.has_cost_section ? 'c' : '-')
+                      .arg(isDown() ? 'p' : '-')
+                      .arg(isEnabled() && underMouse() ? 'h' : '-')
+                      .arg(hasFocus() ? 'f' : '-');
+    key += QString::fromStdString(card_.card_id) + QLatin1Char('|') +
+           QString::fromStdString(card_.card_name) + QLatin1Char('|') + qstring(card_.tint()) +
+           QLatin1Char('|') + QString::fromStdString(card_.shortcut_text) + QLatin1Char('|') +
+           QString::fromStdString(card_.shop_cost_text) + QLatin1Char('|') +
+           QString::number(card_.use_red) + QLatin1Char(',') + QString::number(card_.use_blue) +
+           QLatin1Char(',') + QString::number(card_.use_yellow);
+    for (const Effect& effect : card_.effects) {
+        key += QLatin1Char('|') + qstring(effect.picture()) + QLatin1Char('=') +
+               QString::number(effect.amount);
+    }
+    return key + QLatin1Char('|') + font().key();
+}
+
 void CardView::paintEvent(QPaintEvent*) {
+    if (card_rect().width() < 4) {
+        return;
+    }
+    // A card looks the same every time it is in the same state, and a hand, the shop and the
+    // library show the same few cards over and over: each look is drawn once into a picture
+    // that Qt's pixmap cache keeps, and a repaint only copies it.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = picture_key(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = QPixmap(static_cast<int>(std::ceil(width() * ratio)),
+                          static_cast<int>(std::ceil(height() * ratio)));
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint_card(painter);
+        painter.end();
+        QPixmapCache::insert(key, picture);
+    }
     QPainter p(this);
+    p.drawPixmap(0, 0, picture);
+}
+
+void CardView::paint_card(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const QRectF card = card_rect();
-    if (card.width() < 4) {
-        return;
-    }
     const qreal ratio = devicePixelRatioF();
     const theme::Tint tint = theme::card_tint(card_.tint());
     const bool disabled = card_.disabled;

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+class QPainter;
+
 #include "core/card.h"
 
 namespace kv {
@@ -54,6 +56,9 @@ class CardView : public QAbstractButton {
   private:
     // The 5:7 card inside the widget's rectangle, centred.
     QRectF card_rect() const;
+    // Draws the card as it stands; paintEvent keeps the result by picture_key.
+    void paint_card(QPainter& p) const;
+    QString picture_key(qreal ratio) const;
 
     Card& card_;
 

@@ -1,7 +1,9 @@
 #include "core/character_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "core/timings.h"
+#include "frontend/style.h"
 #include "frontend/theme.h"
 
 namespace kv {
@@ -240,35 +243,36 @@ void set_text(QPushButton* button, const QString& text) {
     }
 }
 
-QString style_sheet() {
+QString style_sheet(double scale) {
+    auto px = [scale](double size) { return QString::number(std::max(1, qRound(size * scale))); };
     const QString button_face = QStringLiteral("#3c5570");
     const QString button_down = QStringLiteral("#243447");
     return QStringLiteral(
                "QLabel { color: %1; background: transparent; }"
-               "QLabel#Name { font-weight: bold; font-size: 15px; }"
-               "QLabel#HPtext, QLabel#APtext { font-weight: bold; font-size: 12px; }"
-               "QLabel#GoldText { color: %2; font-weight: bold; font-size: 12px; }"
+               "QLabel#Name { font-weight: bold; font-size: %11px; }"
+               "QLabel#HPtext, QLabel#APtext { font-weight: bold; font-size: %12px; }"
+               "QLabel#GoldText { color: %2; font-weight: bold; font-size: %12px; }"
                "QFrame#BP, QFrame#RP, QFrame#YP { background: %3; border-radius: 9px;"
                "  border: 1px solid %4; }"
                "QFrame#BP { border-color: %5; } QFrame#RP { border-color: %6; }"
                "QFrame#YP { border-color: %7; }"
-               "QLabel#BPtext, QLabel#RPtext, QLabel#YPtext { font-size: 11px;"
+               "QLabel#BPtext, QLabel#RPtext, QLabel#YPtext { font-size: %13px;"
                "  font-weight: bold; }"
                "QPushButton { color: %1; background: %8; border: 1px solid %4;"
-               "  border-radius: 6px; padding: 3px 8px; font-size: 12px; }"
+               "  border-radius: 6px; padding: %14px %15px; font-size: %12px; }"
                "QPushButton:hover { border-color: %2; }"
                "QPushButton:pressed { background: %9; }"
                "QPushButton:focus { border-color: %2; }"
                "QPushButton[inert=\"true\"] { background: %3; }"
                "QPushButton[inert=\"true\"]:hover { border-color: %4; }"
                "QLineEdit { color: %1; background: %3; border: 1px solid %2;"
-               "  border-radius: 6px; padding: 3px 6px; font-size: 13px;"
+               "  border-radius: 6px; padding: %14px 6px; font-size: %16px;"
                "  selection-background-color: %2; selection-color: %10; }"
                "QProgressBar { background: %3; border: none; border-radius: 3px; }")
         .arg(css_colour(theme::text), css_colour(theme::accent), css_colour(theme::background),
              css_colour(theme::panel_border), css_colour(theme::mana_blue),
              css_colour(theme::mana_red), css_colour(theme::mana_yellow), button_face, button_down)
-        .arg(css_colour(theme::ink));
+        .arg(css_colour(theme::ink), px(15), px(12), px(11), px(3), px(8), px(13));
 }
 
 // The bar's colour by how much health is left.
@@ -298,12 +302,13 @@ void CharacterPanel::build() {
     setObjectName(mage ? QStringLiteral("Mage") : QStringLiteral("Enemy"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_StyledBackground, false);
-    setStyleSheet(style_sheet());
+    setStyleSheet(style_sheet(1.0));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
     outer->setSpacing(10);
+    outer_ = outer;
 
     portrait_ =
         new detail::Portrait(QString::fromStdString(character_.icon), qcolor(glow_of(character_)),
@@ -366,6 +371,8 @@ void CharacterPanel::build() {
             symbol->setPixmap(
                 scaled_picture(QString::fromLatin1(g.symbol), QSize(14, 14), devicePixelRatioF()));
             symbol->setFixedSize(14, 14);
+            symbol->setProperty("symbol", QString::fromLatin1(g.symbol));
+            symbols_.push_back(symbol);
             chip_layout->addWidget(symbol);
             *g.label = make_label(QString::fromLatin1(g.text), chip);
             chip_layout->addWidget(*g.label);
@@ -713,6 +720,45 @@ void CharacterPanel::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
+}
+
+void CharacterPanel::set_scale(double scale) {
+    if (std::abs(scale - scale_) < 0.01) {
+        return;
+    }
+    scale_ = scale;
+    setStyleSheet(style_sheet(scale));
+    const int picture =
+        qRound((character_.is_mage() ? kMagePictureSize : kEnemyPictureSize) * scale);
+    portrait_->setFixedSize(picture, picture);
+    const int margin = qRound(10 * scale);
+    outer_->setContentsMargins(margin, margin, margin, margin);
+    outer_->setSpacing(margin);
+    const int side = qRound(14 * scale);
+    for (QLabel* symbol : symbols_) {
+        symbol->setFixedSize(side, side);
+        symbol->setPixmap(scaled_picture(symbol->property("symbol").toString(), QSize(side, side),
+                                         devicePixelRatioF()));
+    }
+}
+
+bool CharacterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize) {
+        set_scale(style::ui_scale(window()->width(), window()->height()));
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CharacterPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    // Type and pictures follow the window's size, as every screen's do.
+    if (watched_window_ != window()) {
+        if (watched_window_ != nullptr)
+            watched_window_->removeEventFilter(this);
+        watched_window_ = window();
+        watched_window_->installEventFilter(this);
+    }
+    set_scale(style::ui_scale(window()->width(), window()->height()));
 }
 
 void CharacterPanel::resizeEvent(QResizeEvent* event) {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <vector>
+
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 #include "core/character.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -64,6 +68,11 @@ class CharacterPanel : public QFrame {
     QColor status_overlay_color() const;
     int picture_offset() const;
 
+    // Type, picture and spacing at this size relative to a 1280x720 window. The panel
+    // follows its window by itself; screens need not call it.
+    void set_scale(double scale);
+    double scale() const { return scale_; }
+
   signals:
     void pile_button_pressed(kv::Character* character, QString pile);
     void edit_deck_pressed(kv::Character* character);
@@ -73,6 +82,8 @@ class CharacterPanel : public QFrame {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();
@@ -84,6 +95,10 @@ class CharacterPanel : public QFrame {
     void close_rename_menu();
 
     Character& character_;
+    double scale_ = 1.0;
+    QHBoxLayout* outer_ = nullptr;
+    std::vector<QLabel*> symbols_;
+    QPointer<QWidget> watched_window_;
     Globals* globals_ = nullptr;  // the last one refreshed with, for the rename's save
 
     detail::Portrait* portrait_ = nullptr;

@@ -1,23 +1,67 @@
 #include "core/pictures.h"
 
 #include <cmath>
+#include <future>
 #include <iostream>
+#include <memory>
 
 #include <QHash>
+#include <QImage>
 #include <QPixmapCache>
+#include <QThreadPool>
 
 #include "frontend/app_paths.h"
 
 namespace kv {
 
+namespace {
+
+// Pictures being decoded on worker threads, by name. Only the GUI thread touches the table.
+QHash<QString, std::shared_future<QImage>>& decoding() {
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+
+QHash<QString, QPixmap>& loaded_pictures() {
+    static QHash<QString, QPixmap> loaded;
+    return loaded;
+}
+
+QString picture_path(const QString& name) {
+    return images_folder() + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
+void preload_pictures(const QStringList& names) {
+    for (const QString& name : names) {
+        if (loaded_pictures().contains(name) || decoding().contains(name)) {
+            continue;
+        }
+        auto promise = std::make_shared<std::promise<QImage>>();
+        decoding().insert(name, promise->get_future().share());
+        const QString path = picture_path(name);
+        // Decoding is most of a picture's cost and may run anywhere; only the pixmap that
+        // picture() makes of it belongs to the GUI thread.
+        QThreadPool::globalInstance()->start([promise, path] { promise->set_value(QImage(path)); });
+    }
+}
+
 const QPixmap& picture(const QString& name) {
     // Few pictures, used all the time: keep every one, including the empty result of a
     // missing file, so its warning is written once.
-    static QHash<QString, QPixmap> loaded;
+    QHash<QString, QPixmap>& loaded = loaded_pictures();
     auto it = loaded.find(name);
     if (it == loaded.end()) {
-        const QString path = images_folder() + QLatin1Char('/') + name;
-        QPixmap pixmap(path);
+        const QString path = picture_path(name);
+        QPixmap pixmap;
+        const auto pending = decoding().find(name);
+        if (pending != decoding().end()) {
+            pixmap = QPixmap::fromImage(pending->get());
+            decoding().erase(pending);
+        } else {
+            pixmap.load(path);
+        }
         if (pixmap.isNull()) {
             std::cerr << "Missing picture: " << path.toStdString() << std::endl;
         }

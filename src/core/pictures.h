@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace kv {
 
@@ -10,6 +11,12 @@ namespace kv {
 // "enemies/tesk-enemy wolf.png"), loaded on first use and kept for the whole run. A missing
 // file gives an empty pixmap and one warning line on standard error, never a crash.
 const QPixmap& picture(const QString& name);
+
+// Starts decoding these pictures (names as picture() takes them) on worker threads, so that
+// the first screen's pictures are ready, or nearly, when it is first painted. picture() takes
+// a preloaded one as it is, or waits for the decoding still under way; nothing changes but
+// when the work is done. Call from the GUI thread, like picture().
+void preload_pictures(const QStringList& names);
 
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent
 // pixels) on a screen of the given device pixel ratio, so it stays sharp at HiDPI. Results are

@@ -28,6 +28,8 @@ class RichTextView : public QTextBrowser {
     void scroll_to_newest();
 
     std::string markup_;
+    // The text is shown a line to a paragraph and ends on an empty one, ready to grow.
+    bool by_line_ = false;
     bool follow_newest_ = false;
 };
 

@@ -459,13 +459,10 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
 
     stack_ = new QStackedWidget(card_);
     stack_->setObjectName(QStringLiteral("HowToPlayPages"));
+    // Only the titles now: the pages themselves, eleven rich text views full of pictures, are
+    // made the first time the popup is shown (make_pages), as most screens never show it.
     for (const HelpPage& page : help_pages()) {
         titles_->addItem(page.title);
-        auto* view = new HelpPageView(stack_);
-        view->setObjectName(QStringLiteral("HelpPage"));
-        view->setAccessibleName(page.title);
-        stack_->addWidget(view);
-        views_.push_back(view);
     }
 
     previous_ = new QPushButton(QStringLiteral("\u2039  Previous"), card_);
@@ -505,7 +502,7 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
     connect(close_, &QPushButton::clicked, this, &HowToPlayPopup::on_close_pressed);
     // A click on a title changes the page, and every change of page re-applies the rule.
     connect(titles_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) {
+        if (row >= 0 && !views_.empty()) {
             stack_->setCurrentIndex(row);
         }
         check_which_buttons_should_be_active();
@@ -524,17 +521,23 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
 
 void HowToPlayPopup::show_popup() {
     fit_to_holder();
+    // Scaled before the pages are made, so that they are filled once, at the size shown.
+    const double scale = style::ui_scale(width(), height());
+    if (std::abs(scale - scale_) > 0.01) {
+        apply_scale(scale);
+    }
+    make_pages();
     raise();
     show();
     next_->isEnabled() ? next_->setFocus() : previous_->setFocus();
 }
 
 int HowToPlayPopup::page_count() const {
-    return stack_->count();
+    return titles_->count();
 }
 
 int HowToPlayPopup::current_page() const {
-    return stack_->currentIndex();
+    return titles_->currentRow();
 }
 
 void HowToPlayPopup::select_page(int index) {
@@ -624,13 +627,29 @@ void HowToPlayPopup::apply_scale(double scale) {
     page_number_->setFont(style::scaled_font(11, scale));
     titles_->setFont(style::scaled_font(12, scale));
     titles_->setFixedWidth(static_cast<int>(std::lround(190 * scale)));
-    for (HelpPageView* view : views_) {
-        view->setFont(style::scaled_font(12.5, scale));
-    }
-    fill_pages(static_cast<int>(std::lround(96 * scale)));
+    fill_pages();
 }
 
-void HowToPlayPopup::fill_pages(int picture_px) {
+void HowToPlayPopup::make_pages() {
+    if (!views_.empty()) {
+        return;
+    }
+    for (const HelpPage& page : help_pages()) {
+        auto* view = new HelpPageView(stack_);
+        view->setObjectName(QStringLiteral("HelpPage"));
+        view->setAccessibleName(page.title);
+        stack_->addWidget(view);
+        views_.push_back(view);
+    }
+    stack_->setCurrentIndex(std::max(0, current_page()));
+    fill_pages();
+}
+
+void HowToPlayPopup::fill_pages() {
+    const int picture_px = static_cast<int>(std::lround(96 * scale_));
+    for (HelpPageView* view : views_) {
+        view->setFont(style::scaled_font(12.5, scale_));
+    }
     const auto& pages = help_pages();
     for (std::size_t i = 0; i < pages.size() && i < views_.size(); ++i) {
         views_[i]->setHtml(pages[i].html(picture_px));

@@ -44,7 +44,8 @@ class HelpPageView : public QTextBrowser {
 
 // The help pages popup. It lies above everything its holder shows, dims it, and keeps mouse
 // clicks from reaching it; the holder only shows it. Created hidden on the first page, and it
-// keeps the page it showed last between showings.
+// keeps the page it showed last between showings. The pages' views are made when it is first
+// shown, so a screen that never shows its help pays only for the frame and the titles.
 class HowToPlayPopup : public QWidget {
     Q_OBJECT
 
@@ -79,7 +80,10 @@ class HowToPlayPopup : public QWidget {
   private:
     void fit_to_holder();
     void apply_scale(double scale);
-    void fill_pages(int picture_px);
+    // The page views, made on the first showing; until then only the titles exist.
+    void make_pages();
+    // Sets the pages' type and text for the current scale; nothing before they are made.
+    void fill_pages();
 
     QPointer<QWidget> holder_;
     QFrame* card_ = nullptr;

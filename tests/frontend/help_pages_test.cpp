@@ -105,6 +105,7 @@ TEST_F(HelpPagesTest, LiesOverTheWholeHolderAboveWhatItShows) {
 }
 
 TEST_F(HelpPagesTest, EveryPageHasATitleTextAndPicturesThatLoad) {
+    popup->show_popup();  // the pages are made on the first showing
     const QRegularExpression source(QStringLiteral("src=\"(kv:[^\"]+)\""));
     auto* stack = popup->findChild<QStackedWidget*>(QStringLiteral("HowToPlayPages"));
     ASSERT_NE(stack, nullptr);

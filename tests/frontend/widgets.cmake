@@ -8,4 +8,6 @@ list(APPEND KV_UI_TEST_SOURCES
   frontend/save_slot_chooser_test.cpp
   frontend/single_fight_screen_test.cpp
   frontend/sliding_panels_test.cpp
+  frontend/campaign_test.cpp
+  frontend/accessibility_test.cpp
 )
