@@ -399,14 +399,7 @@ void BattleEngine::automated_enemy_turn() {
     for (Card* card : foe.pile_hand) {
         (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
     }
-    if (foe.ap_current > 0) {
-        run_enemy_pass();
-        enemy_pass_pending_ = true;
-        if (listener_)
-            listener_->enemy_pause_started();
-    } else {
-        finish_enemy_turn();
-    }
+    next_enemy_step();
 }
 
 void BattleEngine::continue_enemy_turn() {
@@ -414,6 +407,11 @@ void BattleEngine::continue_enemy_turn() {
         return;
     }
     enemy_pass_pending_ = false;
+    next_enemy_step();
+}
+
+void BattleEngine::next_enemy_step() {
+    // A pass while AP are left, each followed by its pause; then the turn ends.
     if (g_.active_char->ap_current > 0) {
         run_enemy_pass();
         enemy_pass_pending_ = true;

@@ -99,6 +99,7 @@ class BattleEngine {
     void new_party();
     void new_enemy();
     void automated_enemy_turn();
+    void next_enemy_step();
     void run_enemy_pass();
     void finish_enemy_turn();
     void show_enemy_card(const Card& card);
