@@ -10,17 +10,28 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <ostream>
 #include <streambuf>
 
 #include "battle/battle_screen.h"
+#include "core/card.h"
+#include "core/card_view.h"
+#include "core/character.h"
+#include "core/character_panel.h"
 #include "core/globals.h"
+#include "core/story_record.h"
 #include "data/card_catalogue.h"
+#include "frontend/app.h"
 #include "frontend/main_menu.h"
 #include "frontend/navigator.h"
+#include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 #include "library/card_library.h"
+#include "story/shop_panel.h"
+#include "story/statistics_popup.h"
+#include "story/town_screen.h"
 
 namespace {
 
@@ -165,6 +176,164 @@ void BM_CardPlayAndUndo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_CardPlayAndUndo)->Unit(benchmark::kMillisecond);
+
+// --- the story campaign ------------------------------------------------------------------
+
+// A new campaign in the real window's navigator, every screen registered as the game does,
+// saving into a folder of its own. The blue mage has gold enough for every shop benchmark.
+struct Campaign {
+    Campaign() : g(carddict, 99), quiet(&nothing) {
+        g.console = &quiet;
+        g.data_dir = folder.path().toStdString();
+        kv::create_story_record(g);
+        g.story_mode_details["blue_mage"]["gold"] = 1000000000;
+        navigator.resize(1280, 720);
+        kv::register_frontend_screens(navigator, g);
+        navigator.show();
+    }
+    kv::StoryMode* town() { return static_cast<kv::StoryMode*>(navigator.current()); }
+    kv::StoryMode* open_town() {
+        navigator.switch_to(kv::ScreenKind::StoryMode);
+        QApplication::processEvents();
+        return town();
+    }
+
+    QTemporaryDir folder;
+    kv::CardCatalogue carddict;
+    kv::Globals g;
+    NullBuffer nothing;
+    std::ostream quiet;
+    kv::Navigator navigator;
+};
+
+// Shows what the last handler changed: runs a slide to its end, then lays out and paints.
+void frame(QWidget* holder) {
+    kv::SlidingPanels::finish_all_slides();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(holder);
+}
+
+// Creating the town with the party, the ladder and every panel it holds, and its first frame.
+void BM_CreateTownScreen(benchmark::State& state) {
+    Campaign game;
+    for (auto _ : state) {
+        game.navigator.switch_to(kv::ScreenKind::StoryMode);
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old town
+        state.ResumeTiming();
+        frame(game.town());
+    }
+}
+BENCHMARK(BM_CreateTownScreen)->Unit(benchmark::kMillisecond);
+
+// The town's refresh: the three mages' panels and the road so far, then the repaint.
+void BM_TownRefresh(benchmark::State& state) {
+    Campaign game;
+    kv::StoryMode* town = game.open_town();
+    for (auto _ : state) {
+        town->refresh_ui();
+        frame(town);
+    }
+}
+BENCHMARK(BM_TownRefresh)->Unit(benchmark::kMillisecond);
+
+// Opening the shop for the blue mage from the town, down to the shop's frame at rest.
+void BM_OpenShop(benchmark::State& state) {
+    Campaign game;
+    kv::StoryMode* town = game.open_town();
+    kv::CharacterPanel* blue = town->mage_panels().front();
+    for (auto _ : state) {
+        town->switch_to_shop(blue);
+        frame(town);
+        state.PauseTiming();
+        town->on_shop_back_pressed();
+        frame(town);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenShop)->Unit(benchmark::kMillisecond);
+
+// A shop opened for the blue mage, as the town shows it.
+kv::Shop& open_shop(Campaign& game) {
+    kv::StoryMode* town = game.open_town();
+    town->switch_to_shop(town->mage_panels().front());
+    frame(town);
+    return *town->shop();
+}
+
+// Buying the first card on sale into the sideboard (its dialog, then the purchase and the
+// rebuild of both pages), then selling it back from the sale view (the same again).
+void BM_ShopBuyAndSellCard(benchmark::State& state) {
+    Campaign game;
+    kv::Shop& shop = open_shop(game);
+    for (auto _ : state) {
+        shop.confirm_before_card_purchased(&shop.add_mana_for_sale().front()->card());
+        frame(&shop);
+        shop.on_purchase_card_to_sideboard_pressed();
+        frame(&shop);
+        shop.mage_is_selling_cards();
+        frame(&shop);
+        shop.confirm_before_card_sold(&shop.cards_to_sell().back()->card());
+        frame(&shop);
+        shop.on_confirm_sale_pressed();
+        frame(&shop);
+        shop.on_back_to_shop_pressed();
+        frame(&shop);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_ShopBuyAndSellCard)->Unit(benchmark::kMillisecond);
+
+// Buying the +10 Max HP upgrade: its dialog, the purchase and the rebuild. The offer stays the
+// same whatever the hit points.
+void BM_ShopBuyUpgrade(benchmark::State& state) {
+    Campaign game;
+    kv::Shop& shop = open_shop(game);
+    for (auto _ : state) {
+        shop.on_upgrade_pressed(QStringLiteral("+10 Max HP"));
+        frame(&shop);
+        shop.on_confirm_sale_pressed();
+        frame(&shop);
+    }
+}
+BENCHMARK(BM_ShopBuyUpgrade)->Unit(benchmark::kMillisecond);
+
+// Opening the deck editor on the blue mage's piles from the town's card library.
+void BM_OpenDeckEditor(benchmark::State& state) {
+    Campaign game;
+    kv::StoryMode* town = game.open_town();
+    kv::CharacterPanel* blue = town->mage_panels().front();
+    town->switch_to_cardlibrary(blue);
+    frame(town);
+    kv::CardLibrary* library = town->card_library();
+    for (auto _ : state) {
+        library->setup_grid_with_character(blue->character(), QStringLiteral("deck"));
+        library->on_edit_deck_pressed();
+        frame(town);
+    }
+}
+BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond);
+
+// The statistics popup's tables, built from a record with a few foes fought, and shown.
+void BM_StatsPopup(benchmark::State& state) {
+    Campaign game;
+    kv::StoryMode* town = game.open_town();
+    kv::Record& stats = game.g.story_mode_details["enemy_stats"];
+    int n = 0;
+    for (const char* foe : {"Red Bat", "Wolf", "Dwarf", "Devil", "Skull Wizard"}) {
+        stats[foe] = {{"battles_started", 3 + n}, {"victories", n}};
+        ++n;
+    }
+    for (auto _ : state) {
+        town->stats_popup()->on_stats_pressed();
+        frame(town);
+        state.PauseTiming();
+        town->stats_popup()->on_close_stats_pressed();
+        frame(town);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StatsPopup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include <QHash>
 #include <QImage>
@@ -43,7 +44,15 @@ void preload_pictures(const QStringList& names) {
         const QString path = picture_path(name);
         // Decoding is most of a picture's cost and may run anywhere; only the pixmap that
         // picture() makes of it belongs to the GUI thread.
-        QThreadPool::globalInstance()->start([promise, path] { promise->set_value(QImage(path)); });
+        QThreadPool::globalInstance()->start([promise, path] {
+            QImage image(path);
+            // The pixmap wants its pixels premultiplied: converting here spares the GUI
+            // thread, and the pixmap then takes the image as it is.
+            if (image.format() == QImage::Format_ARGB32) {
+                image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            }
+            promise->set_value(std::move(image));
+        });
     }
 }
 
@@ -57,7 +66,8 @@ const QPixmap& picture(const QString& name) {
         QPixmap pixmap;
         const auto pending = decoding().find(name);
         if (pending != decoding().end()) {
-            pixmap = QPixmap::fromImage(pending->get());
+            QImage image = pending->get();
+            pixmap = QPixmap::fromImage(std::move(image));
             decoding().erase(pending);
         } else {
             pixmap.load(path);

@@ -1,6 +1,7 @@
 #include "frontend/app.h"
 
 #include <QIcon>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
 
@@ -46,6 +47,9 @@ App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
 App::~App() = default;
 
 void App::start(ScreenKind first) {
+    // The navigator takes the window's size now, so the first screen is made at the size it
+    // is shown at and laid out once.
+    window_->layout()->activate();
     navigator_->switch_to(first);
     window_->show();
 }

@@ -24,7 +24,10 @@ namespace {
 // The main panel: the backdrop painted behind the menu.
 class MenuBackdrop : public QWidget {
   public:
-    using QWidget::QWidget;
+    // The backdrop covers every pixel: the screen beneath need not be painted first.
+    explicit MenuBackdrop(QWidget* parent = nullptr) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {

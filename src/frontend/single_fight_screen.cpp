@@ -125,6 +125,8 @@ void PortraitButton::paintEvent(QPaintEvent*) {
 Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("Game"));
     setAccessibleName(QStringLiteral("Single fight"));
+    // Made at the size the navigator shows it at, so its fonts and pictures are set once.
+    resize(navigator.size());
 
     g_.in_battle = false;
 

@@ -1,8 +1,11 @@
 #include "frontend/style.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -200,7 +203,10 @@ QFont scaled_font(double points, double scale, bool bold) {
     return font;
 }
 
-void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
+namespace {
+
+// The backdrop itself, three gradients over the whole area.
+void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
     const QColor base = color(theme::background);
     QLinearGradient fall(area.topLeft(), area.bottomLeft());
     fall.setColorAt(0.0, base.lighter(112));
@@ -229,6 +235,61 @@ void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_ce
     shade.setAlpha(110);
     rim.setColorAt(1.0, shade);
     painter.fillRect(area, rim);
+}
+
+// The last backdrops drawn, as pictures: a screen repaints its whole backdrop under every
+// dimming popup and sliding panel, and two radial gradients over a window cost a few
+// milliseconds each time. Each screen has its own glow, and the window one size at a time,
+// so a handful of pictures serve every repaint; the oldest goes first past the byte limit.
+class BackdropCache {
+  public:
+    const QImage& get(QSize size, qreal ratio, const QPointF& glow_centre) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->size == size && it->ratio == ratio && it->glow_centre == glow_centre) {
+                std::rotate(entries_.begin(), it, it + 1);  // most recent first
+                return entries_.front().picture;
+            }
+        }
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            draw_backdrop(painter, QRect(QPoint(0, 0), size), glow_centre);
+        }
+        entries_.insert(entries_.begin(), Entry{size, ratio, glow_centre, std::move(image)});
+        qint64 bytes = 0;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            bytes += static_cast<qint64>(it->picture.width()) * it->picture.height() * 4;
+            if (bytes > kMaxBytes && it != entries_.begin()) {
+                entries_.erase(it, entries_.end());
+                break;
+            }
+        }
+        return entries_.front().picture;
+    }
+
+  private:
+    static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
+    struct Entry {
+        QSize size;
+        qreal ratio;
+        QPointF glow_centre;
+        QImage picture;
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace
+
+void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
+    // Only a plain move keeps the picture's pixels on the device's own.
+    if (area.isEmpty() || painter.transform().type() > QTransform::TxTranslate) {
+        draw_backdrop(painter, area, glow_centre);
+        return;
+    }
+    static BackdropCache cache;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    painter.drawImage(area.topLeft(), cache.get(area.size(), ratio, glow_centre));
 }
 
 }  // namespace kv::style

@@ -144,6 +144,8 @@ class LibraryBackdrop : public QWidget {
     explicit LibraryBackdrop(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("BG"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        // The backdrop covers every pixel: what lies beneath need not be painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     void set_tint(const QColor& tint) {

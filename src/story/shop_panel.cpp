@@ -175,6 +175,8 @@ class ShopStuff : public QWidget {
   public:
     explicit ShopStuff(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("ShopStuff"));
+        // The backdrop covers every pixel: the town beneath need not be painted first.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
   protected:
@@ -366,17 +368,22 @@ void Shop::build() {
             &Shop::on_purchase_card_to_sideboard_pressed);
     connect(cancel_sale_, &QPushButton::clicked, this, &Shop::on_cancel_sale_pressed);
     confirm_dialog_->hide();
+}
 
-    library_ = new CardLibrary(g_, this);
-    library_->setObjectName(QStringLiteral("CardLibrary"));
-    panels_->add_panel(library_);
-    connect(library_, &CardLibrary::back_pressed, this, &Shop::on_card_library_back_pressed);
-    // A saved deck edit is in the record already; the shopper's panel shows its new piles.
-    connect(library_, &CardLibrary::deck_saved, this, [this] {
-        if (shopper_panel_ != nullptr) {
-            shopper_panel_->refresh_ui(g_);
-        }
-    });
+CardLibrary* Shop::card_library() {
+    if (library_ == nullptr) {
+        library_ = new CardLibrary(g_, this);
+        library_->setObjectName(QStringLiteral("CardLibrary"));
+        panels_->add_panel(library_);
+        connect(library_, &CardLibrary::back_pressed, this, &Shop::on_card_library_back_pressed);
+        // A saved deck edit is in the record already; the shopper's panel shows its new piles.
+        connect(library_, &CardLibrary::deck_saved, this, [this] {
+            if (shopper_panel_ != nullptr) {
+                shopper_panel_->refresh_ui(g_);
+            }
+        });
+    }
+    return library_;
 }
 
 void Shop::showEvent(QShowEvent* event) {
@@ -774,11 +781,12 @@ void Shop::on_purchase_card_to_sideboard_pressed() {
 }
 
 void Shop::switch_to_cardlibrary() {
-    if (library_ == nullptr || shopper_ == nullptr) {
+    if (shopper_ == nullptr) {
         return;
     }
-    library_->setup_grid_with_character(*shopper_, QStringLiteral("deck"));
-    panels_->open(library_);
+    CardLibrary* library = card_library();
+    library->setup_grid_with_character(*shopper_, QStringLiteral("deck"));
+    panels_->open(library);
 }
 
 void Shop::on_card_library_back_pressed() {

@@ -96,8 +96,9 @@ class Shop : public QWidget {
     void on_card_library_back_pressed();
 
     // The shop's own card library, off to the left until the shopper's view-deck button
-    // slides it in on the shopper's deck; its back button slides it out again.
-    CardLibrary* card_library() const { return library_; }
+    // slides it in on the shopper's deck; its back button slides it out again. Made the first
+    // time it is asked for.
+    CardLibrary* card_library();
     SlidingPanels* sliding_panels() const { return panels_; }
 
   signals:

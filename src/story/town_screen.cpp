@@ -49,7 +49,10 @@ constexpr int kLadderButtonMinHeight = 75;
 // The town itself: the backdrop behind the party and the ladder.
 class TownBackdrop : public QWidget {
   public:
-    using QWidget::QWidget;
+    // The backdrop covers every pixel: the screen beneath need not be painted first.
+    explicit TownBackdrop(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -435,14 +438,6 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     page->addLayout(body, 1);
 
     panels_ = new SlidingPanels(this, story_container_);
-    card_library_ = new CardLibrary(g_, this);
-    panels_->add_panel(card_library_);
-    connect(card_library_->back_button(), &QAbstractButton::clicked, this,
-            &StoryMode::on_card_library_back_pressed);
-    shop_ = new Shop(g_, this);
-    panels_->add_panel(shop_);
-    connect(shop_->back_button(), &QAbstractButton::clicked, this,
-            &StoryMode::on_shop_back_pressed);
 
     build_party();
     build_ladder();
@@ -807,13 +802,38 @@ void StoryMode::on_stats_pressed() {
 
 // --- sliding panels ------------------------------------------------------------------------
 
+CardLibrary* StoryMode::card_library() {
+    if (card_library_ == nullptr) {
+        card_library_ = new CardLibrary(g_, this);
+        panels_->add_panel(card_library_);
+        // Beneath the shop and the town's dialogs and popups, wherever it was made.
+        card_library_->stackUnder(shop_ != nullptr ? static_cast<QWidget*>(shop_)
+                                                   : confirm_dialog_);
+        connect(card_library_->back_button(), &QAbstractButton::clicked, this,
+                &StoryMode::on_card_library_back_pressed);
+    }
+    return card_library_;
+}
+
+Shop* StoryMode::shop() {
+    if (shop_ == nullptr) {
+        shop_ = new Shop(g_, this);
+        panels_->add_panel(shop_);
+        shop_->stackUnder(confirm_dialog_);
+        connect(shop_->back_button(), &QAbstractButton::clicked, this,
+                &StoryMode::on_shop_back_pressed);
+    }
+    return shop_;
+}
+
 void StoryMode::switch_to_cardlibrary(CharacterPanel* panel) {
     if (panel == nullptr) {
         return;
     }
     refresh_ui();
-    card_library_->setup_grid_with_character(panel->character(), QStringLiteral("deck"));
-    switch_to_tab(card_library_);
+    CardLibrary* library = card_library();
+    library->setup_grid_with_character(panel->character(), QStringLiteral("deck"));
+    switch_to_tab(library);
 }
 
 void StoryMode::on_card_library_back_pressed() {
@@ -826,13 +846,17 @@ void StoryMode::switch_to_shop(CharacterPanel* panel) {
     if (panel == nullptr) {
         return;
     }
-    shop_->cleanup_shop();
+    Shop* town_shop = shop();
+    town_shop->cleanup_shop();
     refresh_ui();
-    shop_->setup_with_character(panel->character());
-    switch_to_tab(shop_);
+    town_shop->setup_with_character(panel->character());
+    switch_to_tab(town_shop);
 }
 
 void StoryMode::on_shop_back_pressed() {
+    if (shop_ == nullptr) {
+        return;
+    }
     shop_->cleanup_shop();
     // Purchases and sales changed the record.
     refresh_ui();

@@ -76,8 +76,10 @@ class StoryMode : public Screen {
     ~StoryMode() override;
 
     // The two further sliding panels: the card library, opened on a mage's deck, and the shop.
-    CardLibrary* card_library() const { return card_library_; }
-    Shop* shop() const { return shop_; }
+    // Each is made the first time it is asked for, off to the left like a panel made with
+    // the town: most visits to the town never open either.
+    CardLibrary* card_library();
+    Shop* shop();
 
     // Blue, red, yellow.
     const std::vector<CharacterPanel*>& mage_panels() const { return mage_panels_; }
