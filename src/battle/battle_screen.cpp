@@ -115,7 +115,6 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
     for (Character* hit : damaged_before_build_)
         character_damaged(*hit);
     damaged_before_build_.clear();
-    qApp->installEventFilter(this);
 }
 
 BattleScreen::~BattleScreen() {
@@ -466,6 +465,16 @@ bool BattleScreen::eventFilter(QObject* watched, QEvent* event) {
     if (!held.empty())
         handle_keys(held);
     return Screen::eventFilter(watched, event);
+}
+
+void BattleScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // The battle reads its keys from every widget of its window, but only once it is shown:
+    // the events of its own making need not pass the filter.
+    if (!filtering_) {
+        qApp->installEventFilter(this);
+        filtering_ = true;
+    }
 }
 
 void BattleScreen::resizeEvent(QResizeEvent* event) {

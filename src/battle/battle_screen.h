@@ -60,6 +60,7 @@ class BattleScreen : public Screen, private BattleListener {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // BattleListener
@@ -85,6 +86,7 @@ class BattleScreen : public Screen, private BattleListener {
     Globals& g_;
     BattleEngine engine_;
     bool built_ = false;
+    bool filtering_ = false;  // the application's events, from the first show on
     bool pause_waiting_ = false;
     std::set<int> held_keys_;
     const QEvent* last_event_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,10 +31,6 @@ namespace {
 
 QColor qcolor(theme::Rgb c, int alpha = 255) {
     return QColor(c.r, c.g, c.b, alpha);
-}
-
-QString css_colour(theme::Rgb c) {
-    return QString::fromLatin1(theme::hex(c).data());
 }
 
 // The fallen look: a dark red veil at half opacity.
@@ -206,12 +203,113 @@ class ActiveBorder : public QWidget {
     }
 };
 
+// The hit point bar: a dark track with the health left in green, gold below half and red
+// below a quarter. Painted here rather than restyled per colour, which would send the bar
+// through the style sheet rules again.
+class HpBar : public QProgressBar {
+  public:
+    using QProgressBar::QProgressBar;
+
+    void set_colour(const QColor& colour) {
+        if (colour != colour_) {
+            colour_ = colour;
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(qcolor(theme::background));
+        p.drawRoundedRect(QRectF(rect()), 3, 3);
+        const qint64 span = static_cast<qint64>(maximum()) - minimum();
+        if (span <= 0) {
+            return;
+        }
+        const int filled =
+            static_cast<int>(static_cast<qint64>(value() - minimum()) * width() / span);
+        if (filled > 0) {
+            p.setBrush(colour_);
+            p.drawRoundedRect(QRectF(0, 0, filled, height()), 3, 3);
+        }
+    }
+
+  private:
+    QColor colour_;
+};
+
 }  // namespace detail
 
 namespace {
 
+int scaled_px(double size, double scale) {
+    return std::max(1, qRound(size * scale));
+}
+
+// The panel's buttons and name field take their look from the application style sheet, which
+// pads them for a 1280x720 window; at other sizes they grow by the difference, as their type
+// does. (Padding set in a style sheet of the panel's own cost every panel a style of its own,
+// and every one of its children a second pass through the style sheet rules.)
+class PanelButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+    void set_scale(double scale) {
+        if (scale != scale_) {
+            scale_ = scale;
+            updateGeometry();
+        }
+    }
+    QSize sizeHint() const override { return QPushButton::sizeHint() + extra(); }
+    QSize minimumSizeHint() const override { return QPushButton::minimumSizeHint() + extra(); }
+
+  private:
+    QSize extra() const {
+        return QSize(2 * (scaled_px(8, scale_) - 8), 2 * (scaled_px(3, scale_) - 3));
+    }
+    double scale_ = 1.0;
+};
+
+class NameEntry : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+    void set_scale(double scale) {
+        if (scale != scale_) {
+            scale_ = scale;
+            updateGeometry();
+        }
+    }
+    QSize sizeHint() const override { return QLineEdit::sizeHint() + extra(); }
+    QSize minimumSizeHint() const override { return QLineEdit::minimumSizeHint() + extra(); }
+
+  private:
+    QSize extra() const { return QSize(0, 2 * (scaled_px(3, scale_) - 3)); }
+    double scale_ = 1.0;
+};
+
+QFont pixel_font(double pixels, double scale, bool bold) {
+    QFont font = QApplication::font();
+    font.setPixelSize(scaled_px(pixels, scale));
+    font.setBold(bold);
+    return font;
+}
+
+// The bar's colour by how much health is left.
+QColor hp_bar_colour(int current, int maximum) {
+    theme::Rgb colour = theme::success;
+    if (current * 4 <= maximum) {
+        colour = theme::danger;
+    } else if (current * 2 <= maximum) {
+        colour = theme::accent;
+    }
+    return qcolor(colour);
+}
+
 QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PanelButton(caption, parent);
     button->setObjectName(object_name);
     button->setAccessibleName(caption);
     button->setCursor(Qt::PointingHandCursor);
@@ -243,50 +341,6 @@ void set_text(QPushButton* button, const QString& text) {
     }
 }
 
-QString style_sheet(double scale) {
-    auto px = [scale](double size) { return QString::number(std::max(1, qRound(size * scale))); };
-    const QString button_face = QStringLiteral("#3c5570");
-    const QString button_down = QStringLiteral("#243447");
-    return QStringLiteral(
-               "QLabel { color: %1; background: transparent; }"
-               "QLabel#Name { font-weight: bold; font-size: %11px; }"
-               "QLabel#HPtext, QLabel#APtext { font-weight: bold; font-size: %12px; }"
-               "QLabel#GoldText { color: %2; font-weight: bold; font-size: %12px; }"
-               "QFrame#BP, QFrame#RP, QFrame#YP { background: %3; border-radius: 9px;"
-               "  border: 1px solid %4; }"
-               "QFrame#BP { border-color: %5; } QFrame#RP { border-color: %6; }"
-               "QFrame#YP { border-color: %7; }"
-               "QLabel#BPtext, QLabel#RPtext, QLabel#YPtext { font-size: %13px;"
-               "  font-weight: bold; }"
-               "QPushButton { color: %1; background: %8; border: 1px solid %4;"
-               "  border-radius: 6px; padding: %14px %15px; font-size: %12px; }"
-               "QPushButton:hover { border-color: %2; }"
-               "QPushButton:pressed { background: %9; }"
-               "QPushButton:focus { border-color: %2; }"
-               "QPushButton[inert=\"true\"] { background: %3; }"
-               "QPushButton[inert=\"true\"]:hover { border-color: %4; }"
-               "QLineEdit { color: %1; background: %3; border: 1px solid %2;"
-               "  border-radius: 6px; padding: %14px 6px; font-size: %16px;"
-               "  selection-background-color: %2; selection-color: %10; }"
-               "QProgressBar { background: %3; border: none; border-radius: 3px; }")
-        .arg(css_colour(theme::text), css_colour(theme::accent), css_colour(theme::background),
-             css_colour(theme::panel_border), css_colour(theme::mana_blue),
-             css_colour(theme::mana_red), css_colour(theme::mana_yellow), button_face, button_down)
-        .arg(css_colour(theme::ink), px(15), px(12), px(11), px(3), px(8), px(13));
-}
-
-// The bar's colour by how much health is left.
-QString hp_bar_style(int current, int maximum) {
-    theme::Rgb colour = theme::success;
-    if (current * 4 <= maximum) {
-        colour = theme::danger;
-    } else if (current * 2 <= maximum) {
-        colour = theme::accent;
-    }
-    return QStringLiteral("QProgressBar::chunk { background: %1; border-radius: 3px; }")
-        .arg(css_colour(colour));
-}
-
 }  // namespace
 
 CharacterPanel::CharacterPanel(Character& character, QWidget* parent)
@@ -302,7 +356,6 @@ void CharacterPanel::build() {
     setObjectName(mage ? QStringLiteral("Mage") : QStringLiteral("Enemy"));
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_StyledBackground, false);
-    setStyleSheet(style_sheet(1.0));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     auto* outer = new QHBoxLayout(this);
@@ -336,7 +389,7 @@ void CharacterPanel::build() {
     hp_text_ = make_label(QStringLiteral("HPtext"), stats_);
     ap_text_ = make_label(QStringLiteral("APtext"), stats_);
     ap_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    hp_bar_ = new QProgressBar(stats_);
+    hp_bar_ = new detail::HpBar(stats_);
     hp_bar_->setObjectName(QStringLiteral("HPBar"));
     hp_bar_->setTextVisible(false);
     hp_bar_->setFixedHeight(6);
@@ -464,7 +517,7 @@ void CharacterPanel::build() {
         auto* renaming = new QHBoxLayout(rename_menu_);
         renaming->setContentsMargins(0, 2, 0, 0);
         renaming->setSpacing(5);
-        name_entry_ = new QLineEdit(rename_menu_);
+        name_entry_ = new NameEntry(rename_menu_);
         name_entry_->setObjectName(QStringLiteral("NameEntry"));
         name_entry_->setAccessibleName(tr("New name"));
         name_entry_->setPlaceholderText(tr("New name"));
@@ -515,6 +568,8 @@ void CharacterPanel::build() {
     }
     // One timer of the panel's own, so a second hit restarts the pause instead of queueing
     // another, and nothing fires once the panel is gone.
+    apply_scale();
+
     damage_pause_ = new QTimer(this);
     damage_pause_->setSingleShot(true);
     damage_pause_->setInterval(timings::kDamagePauseMs);
@@ -585,10 +640,7 @@ void CharacterPanel::refresh_common() {
     const int current = std::clamp(character_.hp_current, 0, maximum);
     hp_bar_->setRange(0, maximum);
     hp_bar_->setValue(current);
-    const QString bar_style = hp_bar_style(current, maximum);
-    if (hp_bar_->styleSheet() != bar_style) {
-        hp_bar_->setStyleSheet(bar_style);
-    }
+    hp_bar_->set_colour(hp_bar_colour(current, maximum));
     if (bp_text_ != nullptr) {
         set_text(bp_text_, tr("BP: %1").arg(character_.bp));
         set_text(rp_text_, tr("RP: %1").arg(character_.rp));
@@ -727,7 +779,7 @@ void CharacterPanel::set_scale(double scale) {
         return;
     }
     scale_ = scale;
-    setStyleSheet(style_sheet(scale));
+    apply_scale();
     const int picture =
         qRound((character_.is_mage() ? kMagePictureSize : kEnemyPictureSize) * scale);
     portrait_->setFixedSize(picture, picture);
@@ -739,6 +791,31 @@ void CharacterPanel::set_scale(double scale) {
         symbol->setFixedSize(side, side);
         symbol->setPixmap(scaled_picture(symbol->property("symbol").toString(), QSize(side, side),
                                          devicePixelRatioF()));
+    }
+}
+
+void CharacterPanel::apply_scale() {
+    const double scale = scale_;
+    name_->setFont(pixel_font(15, scale, true));
+    for (QLabel* label : {hp_text_, ap_text_, town_gold_, shop_gold_}) {
+        if (label != nullptr)
+            label->setFont(pixel_font(12, scale, true));
+    }
+    for (QLabel* label : {bp_text_, rp_text_, yp_text_}) {
+        if (label != nullptr)
+            label->setFont(pixel_font(11, scale, true));
+    }
+    const QFont button_font = pixel_font(12, scale, false);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (auto* own = dynamic_cast<PanelButton*>(button)) {
+            own->setFont(button_font);
+            own->set_scale(scale);
+        }
+    }
+    if (name_entry_ != nullptr) {
+        auto* entry = static_cast<NameEntry*>(name_entry_);
+        entry->setFont(pixel_font(13, scale, false));
+        entry->set_scale(scale);
     }
 }
 

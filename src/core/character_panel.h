@@ -12,7 +12,6 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QSequentialAnimationGroup;
 class QTimer;
@@ -26,6 +25,7 @@ namespace detail {
 class Portrait;
 class StatusOverlay;
 class ActiveBorder;
+class HpBar;
 }  // namespace detail
 
 // A character's panel: picture, name, hit and action points, and for a mage its color
@@ -93,6 +93,7 @@ class CharacterPanel : public QFrame {
     void show_resting_overlay();
     void after_flash();
     void close_rename_menu();
+    void apply_scale();
 
     Character& character_;
     double scale_ = 1.0;
@@ -105,7 +106,7 @@ class CharacterPanel : public QFrame {
     QLabel* name_ = nullptr;
     QWidget* stats_ = nullptr;
     QLabel* hp_text_ = nullptr;
-    QProgressBar* hp_bar_ = nullptr;
+    detail::HpBar* hp_bar_ = nullptr;
     QLabel* ap_text_ = nullptr;
     QWidget* decks_ = nullptr;
     QPushButton* draw_ = nullptr;

@@ -101,12 +101,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextBrowser(parent) {
     // The markup's colours (lime, yellow, aqua...) are bright: they read on the dark panel.
     document()->setDefaultStyleSheet(QStringLiteral("body { color: %1; } td { padding: 2px 6px; }")
                                          .arg(css_colour(theme::text)));
-    setStyleSheet(QStringLiteral("QTextBrowser { background: %1; color: %2; border: 1px solid %3;"
-                                 " border-radius: 8px; selection-background-color: %4;"
-                                 " selection-color: %5; }")
-                      .arg(css_colour(theme::panel), css_colour(theme::text),
-                           css_colour(theme::panel_border), css_colour(theme::accent),
-                           css_colour(theme::ink)));
+    // Its frame and colours are in the application style sheet (kv--RichTextView).
 }
 
 void RichTextView::set_markup(const std::string& markup) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -143,6 +146,7 @@ QTextBrowser, QTextEdit {
 }
 
 QScrollArea { background: transparent; border: none; }
+QScrollArea > QWidget > QWidget#EnemyList { background: transparent; }
 QScrollBar:vertical { background: @background; width: 14px; margin: 2px; border-radius: 5px; }
 QScrollBar:horizontal { background: @background; height: 14px; margin: 2px; border-radius: 5px; }
 QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
@@ -151,6 +155,37 @@ QScrollBar::handle:vertical, QScrollBar::handle:horizontal {
 QScrollBar::handle:hover { background: @accent; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+
+kv--RichTextView {
+    background: @panel; color: @text; border: 1px solid @border; border-radius: 8px;
+    selection-background-color: @accent; selection-color: @ink;
+}
+
+kv--CharacterPanel QLabel { color: @text; background: transparent; }
+kv--CharacterPanel QLabel#GoldText { color: @accent; }
+kv--CharacterPanel QFrame#BP, kv--CharacterPanel QFrame#RP, kv--CharacterPanel QFrame#YP {
+    background: @background; border-radius: 9px; border: 1px solid @border;
+}
+kv--CharacterPanel QFrame#BP { border-color: @mana_blue; }
+kv--CharacterPanel QFrame#RP { border-color: @mana_red; }
+kv--CharacterPanel QFrame#YP { border-color: @mana_yellow; }
+kv--CharacterPanel QPushButton {
+    color: @text; background: @small_button; border: 1px solid @border;
+    border-radius: 6px; padding: 3px 8px;
+}
+kv--CharacterPanel QPushButton:hover { background: @small_button; border-color: @accent; }
+kv--CharacterPanel QPushButton:pressed { background: @small_pressed; }
+kv--CharacterPanel QPushButton:focus { border-color: @accent; }
+kv--CharacterPanel QPushButton:disabled {
+    background: @small_button; color: @text; border-color: @border;
+}
+kv--CharacterPanel QPushButton[inert="true"] { background: @background; }
+kv--CharacterPanel QPushButton[inert="true"]:hover { border-color: @border; }
+kv--CharacterPanel QLineEdit {
+    color: @text; background: @background; border: 1px solid @accent;
+    border-radius: 6px; padding: 3px 6px;
+    selection-background-color: @accent; selection-color: @ink;
+}
 )");
     // Replace the longer names first, so "@panel" does not eat "@panel_hover".
     const std::pair<const char*, QString> values[] = {
@@ -160,6 +195,11 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
         {"@accent_dark", color(theme::accent).darker(135).name()},
         {"@disabled_text", color(theme::text).darker(115).name()},
         {"@field", color(theme::background).darker(115).name()},
+        {"@small_button", QStringLiteral("#3c5570")},
+        {"@small_pressed", QStringLiteral("#243447")},
+        {"@mana_blue", css_hex(theme::mana_blue)},
+        {"@mana_red", css_hex(theme::mana_red)},
+        {"@mana_yellow", css_hex(theme::mana_yellow)},
         {"@background", background},
         {"@panel", panel},
         {"@border", border},
@@ -188,6 +228,12 @@ void set_role(QWidget* widget, const char* role) {
     widget->setProperty(kRoleProperty, QString::fromLatin1(role));
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+}
+
+void set_own_sheet(QWidget* widget, const QString& sheet) {
+    if (widget->styleSheet() != sheet) {
+        widget->setStyleSheet(sheet);
+    }
 }
 
 double ui_scale(int width, int height) {
@@ -290,6 +336,31 @@ void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_ce
     static BackdropCache cache;
     const qreal ratio = painter.device()->devicePixelRatioF();
     painter.drawImage(area.topLeft(), cache.get(area.size(), ratio, glow_centre));
+}
+
+QImage pixels_on_screen(QWidget* widget, const QRect& area) {
+    QWidget* top = widget->window();
+    if (!top->isVisible() || area.isEmpty()) {
+        return QImage();
+    }
+    QBackingStore* store = top->backingStore();
+    if (store == nullptr || store->paintDevice() == nullptr ||
+        store->paintDevice()->devType() != QInternal::Image) {
+        return QImage();
+    }
+    // The updates already asked for first, so the buffer shows the screen as it stands.
+    QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+    const auto* buffer = static_cast<const QImage*>(store->paintDevice());
+    const qreal ratio = buffer->devicePixelRatio();
+    const QRect in_window(widget->mapTo(top, area.topLeft()), area.size());
+    const QRect pixels(qRound(in_window.x() * ratio), qRound(in_window.y() * ratio),
+                       qRound(in_window.width() * ratio), qRound(in_window.height() * ratio));
+    if (!buffer->rect().contains(pixels)) {
+        return QImage();
+    }
+    QImage copy = buffer->copy(pixels);
+    copy.setDevicePixelRatio(ratio);
+    return copy;
 }
 
 }  // namespace kv::style

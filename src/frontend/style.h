@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPalette>
 #include <QString>
 
@@ -32,6 +33,7 @@ QPalette palette();
 //   QFrame       "panel"    a raised panel: panel colour, dark border, rounded corners
 //   QFrame       "popup"    a popup's card, with a gold rim
 //   QLabel       "title"    gold heading;  "muted"  secondary text
+// It also holds the character panel's look (its labels, colour chips, buttons and name field).
 // Fonts are not set here: screens size their own type to the window (scaled_font).
 QString stylesheet();
 
@@ -41,6 +43,9 @@ void apply(QApplication& app);
 inline constexpr const char* kRoleProperty = "kvRole";
 // Sets a widget's kvRole and re-polishes it so the style sheet takes the new look.
 void set_role(QWidget* widget, const char* role);
+// Gives a widget a style sheet of its own unless it has that one already: setting even the
+// same sheet again sends the widget and all its children through the rules once more.
+void set_own_sheet(QWidget* widget, const QString& sheet);
 
 // How much bigger than at 1280x720 the type and pictures of a holder this size should be:
 // 1 at 1280x720, about 0.85 at 1024x640, 3 at 3840x2160.
@@ -52,5 +57,11 @@ QFont scaled_font(double points, double scale, bool bold = false);
 // The table behind a whole screen: the background colour darkening towards the edges, with a
 // faint warm glow around `glow_centre` (0..1 of the width and height).
 void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre);
+
+// What the window shows at this moment over `area` of `widget` (its own coordinates), read
+// from the window's back buffer once the updates due are painted: the picture a dimming popup
+// about to be shown there can lay beneath itself instead of having the screen repaint under
+// it. Null when the window is not shown or its buffer cannot be read.
+QImage pixels_on_screen(QWidget* widget, const QRect& area);
 
 }  // namespace kv::style

@@ -223,10 +223,11 @@ QScrollArea* scrolling(CardGrid* grid, QWidget* parent) {
 void scale_button_shape(QPushButton* button, double scale, bool compact) {
     const long vertical = std::lround((compact ? 2 : 8) * scale);
     const long horizontal = std::lround((compact ? 6 : 20) * scale);
-    button->setStyleSheet(QStringLiteral("QPushButton { padding: %1px %2px; border-radius: %3px; }")
-                              .arg(vertical)
-                              .arg(horizontal)
-                              .arg(std::lround((compact ? 6 : 10) * scale)));
+    style::set_own_sheet(button,
+                         QStringLiteral("QPushButton { padding: %1px %2px; border-radius: %3px; }")
+                             .arg(vertical)
+                             .arg(horizontal)
+                             .arg(std::lround((compact ? 6 : 10) * scale)));
 }
 
 QString cards_text(int count) {
@@ -562,7 +563,8 @@ void CardLibrary::style_toggles(double scale) {
     for (const Toggle& toggle : color_toggles_) {
         const theme::Tint tint = theme::card_tint(Card::card_tint(toggle.key.toStdString()));
         const QString face = color_css(tint.face);
-        toggle.button->setStyleSheet(
+        style::set_own_sheet(
+            toggle.button,
             QStringLiteral(
                 "QPushButton { background-color: %1; color: %2; border: 2px solid %3;"
                 " border-radius: %7px; padding: %8px 6px; text-decoration: line-through; }"
@@ -574,7 +576,8 @@ void CardLibrary::style_toggles(double scale) {
     }
     const QString accent = color_css(theme::accent);
     for (const Toggle& toggle : type_toggles_) {
-        toggle.button->setStyleSheet(
+        style::set_own_sheet(
+            toggle.button,
             QStringLiteral(
                 "QPushButton { background-color: %1; color: %2; border: 2px solid %3;"
                 " border-radius: 8px; padding: 4px 10px; text-decoration: line-through; }"
@@ -798,7 +801,8 @@ void CardLibrary::apply_scale(double scale) {
         scale_button_shape(button, scale, false);
     }
     char_decks_->tabBar()->setFont(style::scaled_font(11, scale, true));
-    char_decks_->tabBar()->setStyleSheet(
+    style::set_own_sheet(
+        char_decks_->tabBar(),
         QStringLiteral("QTabBar::tab { padding: %1px %2px; border-top-left-radius: %3px;"
                        " border-top-right-radius: %3px; }")
             .arg(std::lround(6 * scale))

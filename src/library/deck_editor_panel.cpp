@@ -329,11 +329,11 @@ void DeckEditorPanel::set_scale(double scale) {
         button->setFont(button_font);
         button->setMinimumWidth(px(150));
         // The style sheet's padding and corners are fixed; they follow the type here.
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { padding: %1px %2px; border-radius: %3px; }")
-                .arg(px(8))
-                .arg(px(18))
-                .arg(px(10)));
+        style::set_own_sheet(
+            button, QStringLiteral("QPushButton { padding: %1px %2px; border-radius: %3px; }")
+                        .arg(px(8))
+                        .arg(px(18))
+                        .arg(px(10)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -86,6 +87,15 @@ void StatsPopup::on_stats_pressed() {
     raw_->setEnabled(true);
     fit_to_holder();
     raise();
+    if (isHidden()) {
+        // The focus leaves the screen beneath for the popup: let the screen show that first.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused != nullptr && holder_ != nullptr && holder_->isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
+        beneath_ = style::pixels_on_screen(this, rect());
+        setAttribute(Qt::WA_OpaquePaintEvent, !beneath_.isNull());
+    }
     show();
     close_->setFocus();
 }
@@ -137,6 +147,9 @@ void StatsPopup::paintEvent(QPaintEvent* event) {
     Q_UNUSED(event)
     // Dims whatever the holder shows beneath.
     QPainter painter(this);
+    if (!beneath_.isNull()) {
+        painter.drawImage(QPoint(0, 0), beneath_);
+    }
     QColor shade = style::color(theme::ink);
     shade.setAlpha(190);
     painter.fillRect(rect(), shade);
@@ -148,8 +161,21 @@ void StatsPopup::showEvent(QShowEvent* event) {
     apply_scale(style::ui_scale(width(), height()));
 }
 
+void StatsPopup::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    forget_beneath();
+}
+
+void StatsPopup::forget_beneath() {
+    beneath_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 void StatsPopup::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (!beneath_.isNull() && beneath_.deviceIndependentSize().toSize() != size()) {
+        forget_beneath();  // the screen beneath is laid out anew: let it paint itself again
+    }
     const double scale = style::ui_scale(width(), height());
     const int card_width = std::min(width() - 40, static_cast<int>(std::lround(980 * scale)));
     const int card_height = std::min(height() - 40, static_cast<int>(std::lround(640 * scale)));

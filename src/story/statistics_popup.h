@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,10 +45,12 @@ class StatsPopup : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void fit_to_holder();
     void apply_scale(double scale);
+    void forget_beneath();
 
     Globals& g_;
     QPointer<QWidget> holder_;
@@ -59,6 +62,9 @@ class StatsPopup : public QWidget {
     QPushButton* close_ = nullptr;
     bool showing_raw_ = false;
     double scale_ = 0.0;
+    // The screen beneath as it was when the popup opened, dimmed over in every repaint: the
+    // screen does not change while the popup covers it, and need not repaint under it.
+    QImage beneath_;
 };
 
 }  // namespace kv

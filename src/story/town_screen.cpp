@@ -422,9 +422,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     enemies->setContentsMargins(0, 0, 0, 0);
     ladder_scroll_->setWidget(enemy_list_);
     ladder_scroll_->viewport()->setAutoFillBackground(false);
-    ladder_scroll_->setStyleSheet(
-        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#EnemyList "
-                       "{ background: transparent; }"));
+    // The ladder's list shows the town through it (the application style sheet says so).
     auto* ladder_column = new QVBoxLayout(ladder_frame_);
     ladder_column->addWidget(ladder_title_);
     ladder_column->addWidget(ladder_scroll_, 1);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/rich_text_view.h"
 #include "core/story_record.h"
+#include "frontend/style.h"
 #include "story/statistics.h"
 #include "support/world.h"
 
@@ -109,6 +113,38 @@ TEST_F(StatsPopupTest, FollowsTheHoldersSize) {
         EXPECT_EQ(popup->geometry(), holder.rect());
         QWidget* card = popup->findChild<QWidget*>("StatsCard");
         EXPECT_TRUE(popup->rect().contains(card->geometry()));
+    }
+}
+
+// The popup dims the screen as it stands each time it opens: whatever changed beneath it while
+// it was closed shows through the next time.
+TEST_F(StatsPopupTest, DimsTheScreenBeneathAsItIsWhenOpened) {
+    auto* patch = new QWidget(&holder);
+    patch->setGeometry(0, 0, 40, 40);
+    patch->setAutoFillBackground(true);
+    patch->lower();
+    patch->show();
+    auto dimmed = [](const QColor& colour) {
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(colour);
+        QPainter painter(&pixel);
+        QColor shade = style::color(theme::ink);
+        shade.setAlpha(190);
+        painter.fillRect(pixel.rect(), shade);
+        painter.end();
+        return pixel.pixelColor(0, 0).name(QColor::HexArgb).toStdString();
+    };
+    for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green)}) {
+        QPalette palette = patch->palette();
+        palette.setColor(QPalette::Window, colour);
+        patch->setPalette(palette);
+        QTest::qWait(0);
+        popup->on_stats_pressed();
+        QTest::qWait(0);
+        EXPECT_EQ(holder.grab().toImage().pixelColor(20, 20).name(QColor::HexArgb).toStdString(),
+                  dimmed(colour))
+            << colour.name().toStdString();
+        popup->on_close_stats_pressed();
     }
 }
 
