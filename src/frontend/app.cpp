@@ -20,9 +20,11 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
     navigator.register_screen(ScreenKind::MainMenu, [&g](Navigator& nav) -> Screen* {
         auto* menu = new MainMenu(g, nav);
         attach_save_slot_chooser(*menu, g);
-        auto* library = new CardLibrary(g, menu);
-        library->setup_all_cards();
-        menu->set_card_library(library, library->back_button());
+        menu->make_card_library = [&g](MainMenu& holder) {
+            auto* library = new CardLibrary(g, &holder);
+            library->setup_all_cards();
+            holder.set_card_library(library, library->back_button());
+        };
         return menu;
     });
     navigator.register_screen(ScreenKind::Game,

@@ -192,6 +192,9 @@ void MainMenu::on_button_pressed(const QString& name) {
             open_save_slots(false);
         }
     } else if (name == QLatin1String("CardLibrary")) {
+        if (card_library_ == nullptr && make_card_library) {
+            make_card_library(*this);
+        }
         switch_to_tab(card_library_);
     } else if (name == QLatin1String("Exit")) {
         navigator().end_program();

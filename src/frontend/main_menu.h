@@ -38,6 +38,9 @@ class MainMenu : public Screen {
     // places it off to the left and hooks `back_button` to close it. Unset, "CardLibrary"
     // does nothing.
     void set_card_library(QWidget* library, QAbstractButton* back_button);
+    // Makes the library (and calls set_card_library) the first time the player opens it, so
+    // the menu itself opens faster. Unused once a library is set.
+    std::function<void(MainMenu& menu)> make_card_library;
     QWidget* card_library() const { return card_library_; }
 
     // Every button of the menu column reports its name here ("NewGame", "HowToPlay",

@@ -155,6 +155,24 @@ TEST_F(MainMenuTest, TheCardLibrarySlidesInAndBackOut) {
     EXPECT_EQ(menu.main_panel()->x(), 0);
 }
 
+TEST_F(MainMenuTest, ALibraryMadeOnDemandIsMadeOnceAtTheFirstOpening) {
+    MainMenu& menu = open_menu();
+    int made = 0;
+    menu.make_card_library = [this, &made](MainMenu& holder) {
+        ++made;
+        give_library(holder);
+    };
+    EXPECT_EQ(menu.card_library(), nullptr);
+    QTest::mouseClick(button(menu, "CardLibrary"), Qt::LeftButton);
+    SlidingPanels::finish_all_slides();
+    ASSERT_NE(menu.card_library(), nullptr);
+    EXPECT_EQ(menu.card_library()->x(), 0);
+    menu.on_card_library_back_pressed();
+    SlidingPanels::finish_all_slides();
+    QTest::mouseClick(button(menu, "CardLibrary"), Qt::LeftButton);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(MainMenuTest, BackWhileTheLibraryIsStillSlidingInReturnsFromWhereItStands) {
     MainMenu& menu = open_menu();
     QPushButton* back = give_library(menu);
