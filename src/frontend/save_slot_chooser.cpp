@@ -29,13 +29,6 @@ int px(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Gives a widget its look and polishes it at once, so the fonts set afterwards for the
-// window's size are the ones it keeps when it is first shown.
-void set_role(QWidget* widget, const char* role) {
-    style::set_role(widget, role);
-    widget->ensurePolished();
-}
-
 struct MageLook {
     const char* color;  // the record key
     const char* name_key;
@@ -166,7 +159,7 @@ SaveSlot::SaveSlot(const QString& object_name, QWidget* parent) : QAbstractButto
 
     title_ = passive_label(details_, "SlotTitle");
     title_->setAlignment(Qt::AlignCenter);
-    set_role(title_, "title");
+    style::set_role(title_, "title");
 
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
@@ -519,17 +512,17 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
 
     card_ = new QFrame(this);
     card_->setObjectName(QStringLiteral("LoadSaveCard"));
-    set_role(card_, "popup");
+    style::set_role(card_, "popup");
 
     title_ = new QLabel(card_);
     title_->setObjectName(QStringLiteral("Title"));
     title_->setAlignment(Qt::AlignCenter);
-    set_role(title_, "title");
+    style::set_role(title_, "title");
     hint_ = new QLabel(card_);
     hint_->setObjectName(QStringLiteral("Hint"));
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
-    set_role(hint_, "muted");
+    style::set_role(hint_, "muted");
 
     auto* list = new QHBoxLayout;
     list->setObjectName(QStringLiteral("SaveSlots"));
@@ -544,7 +537,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     close_ = new QPushButton(QStringLiteral("Close"), card_);
     close_->setObjectName(QStringLiteral("Close"));
     close_->setAccessibleName(QStringLiteral("Close"));
-    set_role(close_, "quiet");
+    style::set_role(close_, "quiet");
     connect(close_, &QPushButton::clicked, this, &LoadSavePopup::on_close_pressed);
     auto* footer = new QHBoxLayout;
     footer->addStretch(1);
@@ -561,11 +554,11 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     confirm_overwrite_->setObjectName(QStringLiteral("ConfirmOverwrite"));
     confirm_card_ = new QFrame(confirm_overwrite_);
     confirm_card_->setObjectName(QStringLiteral("ConfirmOverwriteCard"));
-    set_role(confirm_card_, "popup");
+    style::set_role(confirm_card_, "popup");
     auto* confirm_heading = new QLabel(QStringLiteral("Use This Slot?"), confirm_card_);
     confirm_heading->setObjectName(QStringLiteral("ConfirmTitle"));
     confirm_heading->setAlignment(Qt::AlignCenter);
-    set_role(confirm_heading, "title");
+    style::set_role(confirm_heading, "title");
     confirm_text_ = new QLabel(confirm_card_);
     confirm_text_->setObjectName(QStringLiteral("ConfirmText"));
     confirm_text_->setAlignment(Qt::AlignCenter);
@@ -578,7 +571,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     confirm_cancel_->setObjectName(QStringLiteral("Cancel"));
     confirm_ = new QPushButton(QStringLiteral("Confirm"), confirm_card_);
     confirm_->setObjectName(QStringLiteral("Confirm"));
-    set_role(confirm_, "primary");
+    style::set_role(confirm_, "primary");
     connect(confirm_, &QPushButton::clicked, this, &LoadSavePopup::on_confirm_pressed);
     connect(confirm_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
     auto* confirm_buttons = new QHBoxLayout;
@@ -597,18 +590,18 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     name_characters_->setObjectName(QStringLiteral("NameCharacters"));
     name_card_ = new QFrame(name_characters_);
     name_card_->setObjectName(QStringLiteral("NameCharactersCard"));
-    set_role(name_card_, "popup");
+    style::set_role(name_card_, "popup");
     auto* name_heading = new QLabel(QStringLiteral("Name Your Mages"), name_card_);
     name_heading->setObjectName(QStringLiteral("NameTitle"));
     name_heading->setAlignment(Qt::AlignCenter);
-    set_role(name_heading, "title");
+    style::set_role(name_heading, "title");
     name_text_ = new QLabel(
         QStringLiteral("Three mages set out from town. Leave a field empty to keep its name."),
         name_card_);
     name_text_->setObjectName(QStringLiteral("NameText"));
     name_text_->setAlignment(Qt::AlignCenter);
     name_text_->setWordWrap(true);
-    set_role(name_text_, "muted");
+    style::set_role(name_text_, "muted");
     auto* fields = new QVBoxLayout;
     for (std::size_t i = 0; i < 3; ++i) {
         name_pictures_[i] = new QLabel(name_card_);
@@ -628,7 +621,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     name_cancel_->setObjectName(QStringLiteral("Cancel"));
     start_game_ = new QPushButton(QStringLiteral("Start Game"), name_card_);
     start_game_->setObjectName(QStringLiteral("StartGame"));
-    set_role(start_game_, "primary");
+    style::set_role(start_game_, "primary");
     connect(start_game_, &QPushButton::clicked, this, &LoadSavePopup::on_start_game_pressed);
     connect(name_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
     auto* name_buttons = new QHBoxLayout;

@@ -228,6 +228,9 @@ void set_role(QWidget* widget, const char* role) {
     widget->setProperty(kRoleProperty, QString::fromLatin1(role));
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // Polished now, so a font set afterwards for the window's size is the one the widget
+    // keeps when it is first shown.
+    widget->ensurePolished();
 }
 
 void set_own_sheet(QWidget* widget, const QString& sheet) {

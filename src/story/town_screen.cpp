@@ -37,13 +37,6 @@ int px(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-// Gives a widget its look and polishes it at once, so the fonts set afterwards for the
-// window's size are the ones it keeps when it is first shown.
-void set_role(QWidget* widget, const char* role) {
-    style::set_role(widget, role);
-    widget->ensurePolished();
-}
-
 constexpr int kLadderButtonMinHeight = 75;
 
 // The town itself: the backdrop behind the party and the ladder.
@@ -81,7 +74,7 @@ QPushButton* make_button(const QString& caption, const char* name, QWidget* pare
     button->setObjectName(QString::fromLatin1(name));
     button->setAccessibleName(caption);
     if (role[0] != '\0') {
-        set_role(button, role);
+        style::set_role(button, role);
     }
     return button;
 }
@@ -359,17 +352,17 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     // The header: the town's name, what the last save did, and the town's buttons.
     title_ = new QLabel(QStringLiteral("Town"), story_container_);
     title_->setObjectName(QStringLiteral("Title"));
-    set_role(title_, "title");
+    style::set_role(title_, "title");
     subtitle_ =
         new QLabel(QStringLiteral("Rest, shop and mend your decks, then pick your next foe."),
                    story_container_);
     subtitle_->setObjectName(QStringLiteral("Subtitle"));
     subtitle_->setWordWrap(true);
-    set_role(subtitle_, "muted");
+    style::set_role(subtitle_, "muted");
     save_notice_ = new QLabel(story_container_);
     save_notice_->setObjectName(QStringLiteral("SaveNotice"));
     save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    set_role(save_notice_, "muted");
+    style::set_role(save_notice_, "muted");
 
     auto* headings = new QVBoxLayout;
     headings->setSpacing(0);
@@ -406,10 +399,10 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
 
     ladder_frame_ = new QFrame(story_container_);
     ladder_frame_->setObjectName(QStringLiteral("EnemyLadder"));
-    set_role(ladder_frame_, "panel");
+    style::set_role(ladder_frame_, "panel");
     ladder_title_ = new QLabel(QStringLiteral("Enemy Ladder"), ladder_frame_);
     ladder_title_->setObjectName(QStringLiteral("EnemyLadderTitle"));
-    set_role(ladder_title_, "title");
+    style::set_role(ladder_title_, "title");
     ladder_scroll_ = new QScrollArea(ladder_frame_);
     ladder_scroll_->setObjectName(QStringLiteral("EnemyScroll"));
     ladder_scroll_->setWidgetResizable(true);
@@ -447,7 +440,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     confirm_dialog_->setObjectName(QStringLiteral("ConfirmDialog"));
     confirm_card_ = new QFrame(confirm_dialog_);
     confirm_card_->setObjectName(QStringLiteral("ConfirmCard"));
-    set_role(confirm_card_, "popup");
+    style::set_role(confirm_card_, "popup");
     confirm_text_ = new QLabel(confirm_card_);
     confirm_text_->setObjectName(QStringLiteral("ConfirmText"));
     confirm_text_->setAlignment(Qt::AlignCenter);
@@ -507,11 +500,11 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     save_message_->setObjectName(QStringLiteral("SaveMessage"));
     save_message_card_ = new QFrame(save_message_);
     save_message_card_->setObjectName(QStringLiteral("SaveMessageCard"));
-    set_role(save_message_card_, "popup");
+    style::set_role(save_message_card_, "popup");
     save_message_title_ = new QLabel(save_message_card_);
     save_message_title_->setObjectName(QStringLiteral("SaveMessageTitle"));
     save_message_title_->setAlignment(Qt::AlignCenter);
-    set_role(save_message_title_, "title");
+    style::set_role(save_message_title_, "title");
     save_message_text_ = new QLabel(save_message_card_);
     save_message_text_->setObjectName(QStringLiteral("SaveMessageText"));
     save_message_text_->setAlignment(Qt::AlignCenter);
@@ -599,10 +592,10 @@ void StoryMode::build_ladder() {
 void StoryMode::build_journey() {
     journey_ = new QFrame(story_container_);
     journey_->setObjectName(QStringLiteral("Journey"));
-    set_role(journey_, "panel");
+    style::set_role(journey_, "panel");
     journey_title_ = new QLabel(QStringLiteral("The Road So Far"), journey_);
     journey_title_->setObjectName(QStringLiteral("JourneyTitle"));
-    set_role(journey_title_, "title");
+    style::set_role(journey_title_, "title");
     ladder_track_ = new LadderTrack(journey_);
     ladder_track_->setObjectName(QStringLiteral("LadderTrack"));
     journey_text_ = new QLabel(journey_);
@@ -610,7 +603,7 @@ void StoryMode::build_journey() {
     journey_counts_ = new QLabel(journey_);
     journey_counts_->setObjectName(QStringLiteral("JourneyCounts"));
     journey_counts_->setWordWrap(true);
-    set_role(journey_counts_, "muted");
+    style::set_role(journey_counts_, "muted");
     auto* column = new QVBoxLayout(journey_);
     column->addStretch(1);
     column->addWidget(journey_title_);
