@@ -9,23 +9,17 @@
 #include "battle/battle_engine.h"
 #include "battle/simulation.h"
 #include "core/globals.h"
+#include "core/quiet_console.h"
 #include "data/card_catalogue.h"
 
 namespace {
-
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-};
 
 const char* const kEnemies[] = {"Red Bat", "Wolf", "Dwarf", "Devil", "Skull Wizard"};
 
 void BM_SimulatedBattle(benchmark::State& state) {
     static const kv::CardCatalogue carddict;
     kv::Globals g(carddict, 12345);
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
-    g.console = &quiet;
+    g.console = &kv::quiet_console();
     const char* name = kEnemies[state.range(0)];
     const kv::Record& enemy = *g.characters.enemy_record(name);
     long long rounds = 0;
@@ -45,9 +39,7 @@ BENCHMARK(BM_SimulatedBattle)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 void BM_BattleStart(benchmark::State& state) {
     static const kv::CardCatalogue carddict;
     kv::Globals g(carddict, 7);
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
-    g.console = &quiet;
+    g.console = &kv::quiet_console();
     g.chosen_enemy = g.characters.enemy_record("Wolf");
     for (auto _ : state) {
         kv::BattleEngine engine(g);

@@ -21,6 +21,7 @@
 #include "core/character.h"
 #include "core/character_panel.h"
 #include "core/globals.h"
+#include "core/quiet_console.h"
 #include "core/story_record.h"
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
@@ -35,14 +36,9 @@
 
 namespace {
 
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-};
-
 struct Game {
-    Game() : g(carddict, 99), quiet(&nothing) {
-        g.console = &quiet;
+    Game() : g(carddict, 99) {
+        g.console = &kv::quiet_console();
         g.chosen_enemy = g.characters.enemy_record("Wolf");
         navigator.resize(1280, 720);
         navigator.register_screen(kv::ScreenKind::Battle,
@@ -61,8 +57,6 @@ struct Game {
 
     kv::CardCatalogue carddict;
     kv::Globals g;
-    NullBuffer nothing;
-    std::ostream quiet;
     kv::Navigator navigator;
 };
 
@@ -182,8 +176,8 @@ BENCHMARK(BM_CardPlayAndUndo)->Unit(benchmark::kMillisecond);
 // A new campaign in the real window's navigator, every screen registered as the game does,
 // saving into a folder of its own. The blue mage has gold enough for every shop benchmark.
 struct Campaign {
-    Campaign() : g(carddict, 99), quiet(&nothing) {
-        g.console = &quiet;
+    Campaign() : g(carddict, 99) {
+        g.console = &kv::quiet_console();
         g.data_dir = folder.path().toStdString();
         kv::create_story_record(g);
         g.story_mode_details["blue_mage"]["gold"] = 1000000000;
@@ -201,8 +195,6 @@ struct Campaign {
     QTemporaryDir folder;
     kv::CardCatalogue carddict;
     kv::Globals g;
-    NullBuffer nothing;
-    std::ostream quiet;
     kv::Navigator navigator;
 };
 

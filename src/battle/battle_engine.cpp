@@ -13,10 +13,6 @@ namespace {
 
 const char* const kShortcutLabels[] = {"[H]", "[J]", "[N]", "[M]"};
 
-bool affordable(const Card& card, const ManaPool& pool) {
-    return card.use_red <= pool.red && card.use_blue <= pool.blue && card.use_yellow <= pool.yellow;
-}
-
 bool all_fallen(const std::vector<std::shared_ptr<Character>>& party) {
     for (const auto& mage : party) {
         if (!mage->is_fallen())
@@ -230,11 +226,8 @@ void BattleEngine::card_played_func(Card& card) {
             int reduction = 0;
             if (!player.is_mage()) {
                 for (ManaColor color : kManaColors) {
-                    int use = color == ManaColor::blue  ? def.use_blue
-                              : color == ManaColor::red ? def.use_red
-                                                        : def.use_yellow;
-                    if (use != 0) {
-                        reduction += std::min(use, target->color_points(mana_color_name(color)));
+                    if (card.use(color) != 0) {
+                        reduction += std::min(card.use(color), target->color_points(color));
                     }
                 }
             }
@@ -427,7 +420,7 @@ void BattleEngine::run_enemy_pass() {
     std::ostream& console = *g_.console;
     bool played = false;
     for (Card* card : enemy_attacks_) {
-        if (!played && affordable(*card, g_.mana)) {
+        if (!played && card->affordable(g_.mana)) {
             console << "-- playing attack card " << card->card_name << "\n";
             card->press();
             card_played_func(*card);

@@ -9,9 +9,7 @@ namespace kv {
 namespace {
 
 int damage_if_affordable(const Card& attack, const ManaPool& pool) {
-    bool ok = attack.use_red <= pool.red && attack.use_blue <= pool.blue &&
-              attack.use_yellow <= pool.yellow;
-    return ok ? attack.damage : -1;
+    return attack.affordable(pool) ? attack.damage : -1;
 }
 
 // The unplayed attack of the hand that does the most damage, or null.
@@ -77,11 +75,8 @@ bool greedy_mage_action(BattleEngine& engine) {
         ManaColor most_needed = ManaColor::red;
         int shortfall = 0;
         for (ManaColor color : kManaColors) {
-            int use = color == ManaColor::blue  ? wanted->use_blue
-                      : color == ManaColor::red ? wanted->use_red
-                                                : wanted->use_yellow;
-            if (use - pool[color] > shortfall) {
-                shortfall = use - pool[color];
+            if (wanted->use(color) - pool[color] > shortfall) {
+                shortfall = wanted->use(color) - pool[color];
                 most_needed = color;
             }
         }

@@ -58,7 +58,7 @@ void Card::refresh_ui(const Globals& g) {
     } else {
         disabled = false;
         if (is_attack()) {
-            disabled = use_red > g.mana.red || use_blue > g.mana.blue || use_yellow > g.mana.yellow;
+            disabled = !affordable(g.mana);
         }
         if (active->ap_current <= 0 || played_this_turn) {
             disabled = true;

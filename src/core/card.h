@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/mana.h"
 #include "data/card_catalogue.h"
 
 namespace kv {
@@ -79,6 +80,15 @@ class Card {
 
     // A description for screen readers: the name, the cost or gain and the damage.
     std::string accessible_description() const;
+
+    // The mana of one colour the card spends (0 for an add-mana card).
+    int use(ManaColor color) const {
+        return color == ManaColor::blue ? use_blue : color == ManaColor::red ? use_red : use_yellow;
+    }
+    // The pool covers every colour the card spends; always true for an add-mana card.
+    bool affordable(const ManaPool& pool) const {
+        return use_red <= pool.red && use_blue <= pool.blue && use_yellow <= pool.yellow;
+    }
 
     // The press: marks the card played. The caller then resolves it.
     void press() { played_this_turn = true; }

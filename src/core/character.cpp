@@ -35,36 +35,16 @@ std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
 Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards,
                      Rng& rng)
     : type(character_type) {
-    if (auto it = record.find("icon"); it != record.end() && it->is_string()) {
-        icon = it->get<std::string>();
-    }
-    hp_max = get_int(record, "hp_max");
-    hp_current = get_int(record, "hp_current");
+    icon = get_text(record, "icon");
+    char_name = get_text(record, "char_name", char_name);
+    // An enemy's record has no mage colour and no colour points: they read as "" and 0.
+    mage_color = get_text(record, "mage_color");
+    take_numbers(record);
     create_all_decks(record, cards, rng);
-    ap_max = get_int(record, "ap_max");
-    ap_current = get_int(record, "ap_current");
-    speed = get_int(record, "speed");
-    if (auto it = record.find("char_name"); it != record.end() && it->is_string()) {
-        char_name = it->get<std::string>();
-    }
-    gold = get_int(record, "gold");
-    current_shopper = false;
-    if (auto it = record.find("mage_color"); it != record.end() && it->is_string()) {
-        mage_color = it->get<std::string>();
-        bp = get_int(record, "bp");
-        rp = get_int(record, "rp");
-        yp = get_int(record, "yp");
-    }
 }
 
-int Character::color_points(std::string_view mana_color) const {
-    if (mana_color == "blue")
-        return bp;
-    if (mana_color == "red")
-        return rp;
-    if (mana_color == "yellow")
-        return yp;
-    return 0;
+int Character::color_points(ManaColor color) const {
+    return color == ManaColor::blue ? bp : color == ManaColor::red ? rp : yp;
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/card.h"
+#include "core/mana.h"
 #include "core/record.h"
 
 namespace kv {
@@ -54,7 +55,7 @@ class Character {
     bool fallen_look = false;
 
     bool is_fallen() const { return hp_current <= 0; }
-    int color_points(std::string_view mana_color) const;
+    int color_points(ManaColor color) const;
 
     // Rebuilds every pile with new cards from the record's "deck" and "sideboard".
     void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);

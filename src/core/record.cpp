@@ -14,6 +14,11 @@ int get_int(const Record& record, std::string_view key) {
     return it->get<int>();
 }
 
+std::string get_text(const Record& record, std::string_view key, std::string fallback) {
+    auto it = record.find(key);
+    return it == record.end() || !it->is_string() ? fallback : it->get<std::string>();
+}
+
 void add_to(Record& record, std::string_view key, int amount) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_number()) {

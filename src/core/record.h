@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,9 @@ using Record = nlohmann::ordered_json;
 
 // A whole number held by a record; 0 when the key is absent or holds no number.
 int get_int(const Record& record, std::string_view key);
+
+// A text held by a record; `fallback` when the key is absent or holds no text.
+std::string get_text(const Record& record, std::string_view key, std::string fallback = {});
 
 // Raises a counter, creating it with the amount when it is absent.
 void add_to(Record& record, std::string_view key, int amount);

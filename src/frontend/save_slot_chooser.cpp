@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/main_menu.h"
+#include "frontend/scrim.h"
 #include "frontend/style.h"
 
 namespace kv {
@@ -108,21 +109,6 @@ class ElidedLabel : public QLabel {
     }
 
     QString full_text_;
-};
-
-// The dimmed layer under a dialog of the chooser: it covers the chooser and holds its card
-// in the middle, so nothing behind it can be pressed while it is shown.
-class Scrim : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        QColor shade = style::color(theme::ink);
-        shade.setAlpha(150);
-        painter.fillRect(rect(), shade);
-    }
 };
 
 }  // namespace
@@ -550,7 +536,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     column->addLayout(footer);
 
     // The overwrite confirmation: what the slot holds now, and the way on to the names.
-    confirm_overwrite_ = new Scrim(this);
+    confirm_overwrite_ = new Scrim(this, 150);
     confirm_overwrite_->setObjectName(QStringLiteral("ConfirmOverwrite"));
     confirm_card_ = new QFrame(confirm_overwrite_);
     confirm_card_->setObjectName(QStringLiteral("ConfirmOverwriteCard"));
@@ -586,7 +572,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     confirm_centre->addWidget(confirm_card_, 0, Qt::AlignCenter);
 
     // The naming dialog.
-    name_characters_ = new Scrim(this);
+    name_characters_ = new Scrim(this, 150);
     name_characters_->setObjectName(QStringLiteral("NameCharacters"));
     name_card_ = new QFrame(name_characters_);
     name_card_->setObjectName(QStringLiteral("NameCharactersCard"));

@@ -23,6 +23,7 @@
 #include "core/story_record.h"
 #include "frontend/help_pages.h"
 #include "frontend/save_slot_chooser.h"
+#include "frontend/scrim.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 #include "library/card_library.h"
@@ -51,20 +52,6 @@ class TownBackdrop : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         style::paint_backdrop(painter, rect(), QPointF(0.35, 0.35));
-    }
-};
-
-// A dimmed layer over the screen that holds one dialog card in its middle.
-class Scrim : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        QColor shade = style::color(theme::ink);
-        shade.setAlpha(120);
-        painter.fillRect(rect(), shade);
     }
 };
 

@@ -12,15 +12,10 @@
 
 #include "battle/simulation.h"
 #include "core/globals.h"
+#include "core/quiet_console.h"
 #include "data/card_catalogue.h"
 
 namespace {
-
-// The enemy's console trace goes nowhere during a simulation.
-class NullBuffer : public std::streambuf {
-  protected:
-    int overflow(int c) override { return c; }
-};
 
 int usage(const std::string& problem) {
     std::cerr << "kestrelvaine-sim: " << problem << "\n"
@@ -75,9 +70,7 @@ int main(int argc, char* argv[]) {
 
     const kv::CardCatalogue carddict;
     kv::Globals g(carddict, static_cast<std::uint32_t>(seed));
-    NullBuffer nothing;
-    std::ostream quiet(&nothing);
-    g.console = &quiet;
+    g.console = &kv::quiet_console();
 
     std::vector<std::string> names;
     for (auto it = g.characters.possible_enemies.begin(); it != g.characters.possible_enemies.end();

@@ -36,7 +36,7 @@ TEST(Character, MageTakesEveryFieldOfItsRecord) {
     EXPECT_EQ(mage.gold, 10);
     EXPECT_EQ(mage.mage_color, "blue_mage");
     EXPECT_EQ(mage.bp, 5);
-    EXPECT_EQ(mage.color_points("blue"), 5);
+    EXPECT_EQ(mage.color_points(ManaColor::blue), 5);
     EXPECT_EQ(ids(mage.pile_deck), w.g.characters.blue_deck);
     EXPECT_EQ(ids(mage.pile_sideboard),
               (std::vector<std::string>{"add_1_red", "teal_basic_attack"}));

@@ -7,14 +7,9 @@
 namespace kv {
 namespace {
 
-using testing::World;
+using testing::keys;
 
-std::vector<std::string> keys(const Record& record) {
-    std::vector<std::string> names;
-    for (auto it = record.begin(); it != record.end(); ++it)
-        names.push_back(it.key());
-    return names;
-}
+using testing::World;
 
 TEST(StoryRecord, NewCampaignHasItsKeysInOrderAndEveryCounterAtZero) {
     World w;

@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/world.h"
+
 #include "data/card_catalogue.h"
 #include "data/shop_upgrades.h"
 
 namespace kv {
 namespace {
 
-std::vector<std::string> keys(const Record& record) {
-    std::vector<std::string> names;
-    for (auto it = record.begin(); it != record.end(); ++it)
-        names.push_back(it.key());
-    return names;
-}
+using testing::keys;
 
 class CharacterCatalogueTest : public ::testing::Test {
   protected:

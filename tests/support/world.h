@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "data/card_catalogue.h"
@@ -22,6 +23,14 @@ struct World {
     std::ostringstream console;
     Globals g;
 };
+
+// A record's keys in the order it holds them.
+inline std::vector<std::string> keys(const Record& record) {
+    std::vector<std::string> names;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        names.push_back(it.key());
+    return names;
+}
 
 // A data folder of its own under the system's temporary folder, removed afterwards.
 class TempFolder {

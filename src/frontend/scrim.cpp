@@ -1,0 +1,16 @@
+#include "frontend/scrim.h"
+
+#include <QPainter>
+
+#include "frontend/style.h"
+
+namespace kv {
+
+void Scrim::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QColor shade = style::color(theme::ink);
+    shade.setAlpha(shade_);
+    painter.fillRect(rect(), shade);
+}
+
+}  // namespace kv
