@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "frontend/theme.h"
+
 namespace kv {
 
 namespace {
@@ -39,6 +41,16 @@ bool is_colour_name(std::string_view name) {
     return true;
 }
 
+// The game's own colour names take the shade that reads on the dark panels; any other
+// name is handed to the rich-text view as it stands.
+std::string css_colour(std::string_view name) {
+    for (const theme::MarkupColour& colour : theme::markup_colours) {
+        if (colour.name == name)
+            return theme::hex(colour.shade).data();
+    }
+    return std::string(name);
+}
+
 // An open [table=N]: its width and how many cells it has begun.
 struct Table {
     int columns;
@@ -65,7 +77,7 @@ bool tag_html(std::string_view tag, std::string& out, std::vector<Table>& tables
         return out += "</span>", true;
     if (tag.substr(0, 6) == "color=" && is_colour_name(tag.substr(6))) {
         out += "<span style=\"color:";
-        out += tag.substr(6);
+        out += css_colour(tag.substr(6));
         out += "\">";
         return true;
     }

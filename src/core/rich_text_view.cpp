@@ -98,7 +98,7 @@ RichTextView::RichTextView(QWidget* parent) : QTextBrowser(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     setFrameShape(QFrame::NoFrame);
     document()->setDocumentMargin(8);
-    // The markup's colours (lime, yellow, aqua...) are bright: they read on the dark panel.
+    // The markup's colours come as shades that read on the dark panel (theme::markup_colours).
     document()->setDefaultStyleSheet(QStringLiteral("body { color: %1; } td { padding: 2px 6px; }")
                                          .arg(css_colour(theme::text)));
     // Its frame and colours are in the application style sheet (kv--RichTextView).

@@ -69,6 +69,24 @@ inline constexpr Rgb mana_blue{0x3d, 0x78, 0xd8};
 inline constexpr Rgb mana_red{0xd9, 0x41, 0x3a};
 inline constexpr Rgb mana_yellow{0xf5, 0xc9, 0x3a};
 
+// --- markup colours ------------------------------------------------------
+// The colour names of the game's markup (status log, statistics) as the rich-text views
+// show them: the hue each name promises, light enough to read on the panel and on the
+// background. The plain CSS red (2.6:1 on the panel) and gray (2.6:1) are too dark
+// there, so they take a lighter shade of the same hue.
+struct MarkupColour {
+    std::string_view name;
+    Rgb shade;
+};
+
+inline constexpr std::array<MarkupColour, 5> markup_colours{{
+    {"lime", {0x00, 0xff, 0x00}},    //  7.5:1 on panel, 9.4:1 on background
+    {"red", {0xff, 0x8c, 0x8c}},     //  4.6:1, 5.8:1
+    {"yellow", {0xff, 0xff, 0x00}},  //  9.6:1, 12.0:1
+    {"aqua", {0x00, 0xff, 0xff}},    //  8.2:1, 10.3:1
+    {"gray", {0xbe, 0xbe, 0xbe}},    //  5.5:1, 6.9:1
+}};
+
 // --- overlays --------------------------------------------------------------
 // Laid over a whole card: grey while it cannot be played, light green while
 // it is selected in the deck editor. Both half transparent.

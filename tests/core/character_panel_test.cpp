@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -132,6 +133,25 @@ TEST_F(PanelTest, EnemyPanelShowsItsPilesAndStatsOnly) {
               QStringLiteral("HP: %1 / %1").arg(bat->hp_max));
     for (const char* mage_only : {"ColorPoints", "NonBattleOptions", "ShopOptions", "RenameMenu"}) {
         EXPECT_EQ(view->findChild<QWidget*>(mage_only), nullptr) << mage_only;
+    }
+}
+
+// Attacks go on hitting a beaten enemy until the turn ends, and undo gives the hit points
+// back: the text shows the true count, below 0 too, so every hit and every undo shows; the
+// bar simply stays empty.
+TEST_F(PanelTest, AnEnemyBelowZeroShowsItsTrueHitPointsOverAnEmptyBar) {
+    w.g.in_battle = true;
+    auto bat = enemy();
+    auto view = panel(*bat);
+    auto* bar = view->findChild<QProgressBar*>("HPBar");
+    ASSERT_NE(bar, nullptr);
+    for (int hp : {-5, -2, 0}) {
+        SCOPED_TRACE(hp);
+        bat->hp_current = hp;
+        view->refresh_ui(w.g);
+        EXPECT_EQ(text_of(view.get(), "Stats", "HPtext"), QStringLiteral("HP: %1 / 30").arg(hp));
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(bat->hp_current, hp) << "showing it changes nothing";
     }
 }
 

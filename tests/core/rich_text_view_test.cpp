@@ -5,8 +5,11 @@
 #include <string>
 
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "core/markup.h"
+#include "frontend/theme.h"
 
 namespace kv {
 namespace {
@@ -26,6 +29,28 @@ TEST(RichTextView, ShowsTheMarkupRenderedAndTypedNamesAsTyped) {
     EXPECT_TRUE(view.toHtml().contains(QStringLiteral("color:")));
     EXPECT_TRUE(view.isReadOnly());
     EXPECT_FALSE(view.openLinks());
+}
+
+// The damage in the status log is drawn in the game's light red, not in the plain CSS red
+// that all but disappears on the dark panel.
+TEST(RichTextView, TheLogsDamageIsShownInTheReadableRed) {
+    RichTextView view;
+    view.set_markup(
+        "Red Mage plays card: [color=yellow]Red Strong Attack[/color]\n"
+        "7 - 0 = [color=red]7 damage[/color] done to Red Bat\n");
+    QColor readable_red;
+    for (const theme::MarkupColour& c : theme::markup_colours) {
+        if (c.name == "red")
+            readable_red = QColor(c.shade.r, c.shade.g, c.shade.b);
+    }
+    ASSERT_TRUE(readable_red.isValid());
+    const QTextCursor damage = view.document()->find(QStringLiteral("7 damage"));
+    ASSERT_FALSE(damage.isNull());
+    const QColor shown = damage.charFormat().foreground().color();
+    EXPECT_EQ(shown, readable_red);
+    EXPECT_NE(shown, QColor(Qt::red));
+    const QTextCursor plain = view.document()->find(QStringLiteral("done to"));
+    EXPECT_NE(plain.charFormat().foreground().color(), readable_red);
 }
 
 // The log only grows; a grown log shows exactly what the whole log shows when set afresh.
