@@ -2,32 +2,46 @@
 # Start-up to the first shown screen, timed as whole processes: the game against a minimal Qt
 # Widgets program, side by side in one run. Both quit after their first frame.
 #   bash bench/startup.sh BUILD_DIR [RUNS]
+# The two programs take turns, run by run, so that a busy moment of the machine hits both
+# alike; the figures are the medians.
 set -euo pipefail
 build="${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}"
-runs="${2:-21}"
+runs="${2:-31}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1
 export XDG_DATA_HOME="$(mktemp -d)"
 trap 'rm -rf "$XDG_DATA_HOME"' EXIT
 
-median_ms() {
-  local program="$1" times=()
-  for ((i = 0; i < runs; i++)); do
-    local start end
-    start=$(date +%s%N)
-    "$program" > /dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}'
+minimal_program="$build/bench/minimal_window"
+game_program="$build/src/kestrelvaine"
+
+# Microseconds that one start of the program takes, to its end.
+time_us() {
+  local start end
+  start=$(date +%s%N)
+  "$1" > /dev/null 2>&1
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000))
 }
 
-# Interleave the two so that a busy moment of the machine hits both alike.
-minimal=$(median_ms "$build/bench/minimal_window")
-game=$(median_ms "$build/src/kestrelvaine")
-minimal_again=$(median_ms "$build/bench/minimal_window")
-reference=$(awk -v a="$minimal" -v b="$minimal_again" 'BEGIN {printf "%.1f", (a < b ? a : b)}')
-ratio=$(awk -v g="$game" -v m="$reference" 'BEGIN {printf "%.2f", g / m}')
-echo "minimal Qt window: ${reference} ms median of ${runs}"
+median_ms() {
+  sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}'
+}
+
+# One start of each first, so that both find the libraries in the page cache.
+time_us "$minimal_program" > /dev/null
+time_us "$game_program" > /dev/null
+
+minimal_times=()
+game_times=()
+for ((i = 0; i < runs; i++)); do
+  minimal_times+=("$(time_us "$minimal_program")")
+  game_times+=("$(time_us "$game_program")")
+done
+
+minimal=$(printf '%s\n' "${minimal_times[@]}" | median_ms)
+game=$(printf '%s\n' "${game_times[@]}" | median_ms)
+ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN {printf "%.2f", g / m}')
+echo "minimal Qt window: ${minimal} ms median of ${runs}"
 echo "kestrelvaine:      ${game} ms median of ${runs}"
 echo "ratio:             ${ratio} (budget 1.30)"

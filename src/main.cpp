@@ -1,9 +1,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QStringList>
-#include <QTimer>
 
+#include "core/background.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "data/card_catalogue.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-// Every picture of the game, decoded on worker threads while the first screen is being made:
-// decoding them one after the other on the way to the first frame was most of the start-up.
-void preload_all_pictures() {
+// Every other picture of the game, decoded on worker threads once the first screen is up: the
+// screens that follow then find theirs ready.
+void preload_remaining_pictures() {
     const QDir folder(kv::images_folder());
     QStringList names;
     QDirIterator files(folder.path(), {QStringLiteral("*.png")}, QDir::Files,
@@ -32,7 +33,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
-    preload_all_pictures();
+    // Reading the system's font list is the largest single cost of a first frame: it runs in
+    // the background while the window is being made. The window's icon comes next.
+    kv::in_background([] { return QFontDatabase::families().size(); });
+    kv::preload_pictures({QStringLiteral("kestrelvaine.png")});
     kv::style::apply(app);
 
     // The two objects that live for the whole run, made before the first screen.
@@ -41,13 +45,17 @@ int main(int argc, char* argv[]) {
     g.data_dir = kv::data_folder();
 
     kv::App game(g);
-    game.start();
-    // For the start-up benchmark: end once the first screen has been painted.
-    if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
-        QTimer::singleShot(0, &app, [] {
-            QApplication::processEvents();
+    // For the start-up benchmark the program ends once its first screen has been painted.
+    const bool exit_after_first_frame =
+        qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME");
+    game.start(kv::ScreenKind::Game, [exit_after_first_frame] {
+        if (exit_after_first_frame) {
             QApplication::quit();
-        });
-    }
-    return QApplication::exec();
+        } else {
+            preload_remaining_pictures();
+        }
+    });
+    const int status = QApplication::exec();
+    kv::finish_background_jobs();
+    return status;
 }

@@ -18,6 +18,11 @@ const QPixmap& picture(const QString& name);
 // when the work is done. Call from the GUI thread, like picture().
 void preload_pictures(const QStringList& names);
 
+// Starts scaling the picture to what scaled_picture(name, size, device_pixel_ratio) gives, on
+// a worker thread, decoding it first there if it is not loaded yet: a screen being made calls
+// this for the pictures of its first frame. The result is the same, only ready sooner.
+void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio);
+
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent
 // pixels) on a screen of the given device pixel ratio, so it stays sharp at HiDPI. Results are
 // cached per size, which keeps a repainted hand of cards from rescaling its badges.

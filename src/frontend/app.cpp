@@ -1,9 +1,12 @@
 #include "frontend/app.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTimer>
 
 #include "battle/battle_screen.h"
 #include "core/globals.h"
@@ -37,7 +40,6 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
 App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
     window_->setObjectName(QStringLiteral("Kestrelvaine"));
     window_->setWindowTitle(QStringLiteral("Kestrelvaine"));
-    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
     window_->setMinimumSize(1024, 640);
     window_->resize(1280, 720);
 
@@ -48,11 +50,45 @@ App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
 
 App::~App() = default;
 
-void App::start(ScreenKind first) {
+namespace {
+
+// Waits for a widget's first paint, then queues an action behind it: the action runs once the
+// whole frame has been painted and shown.
+class FirstPaintWatcher : public QObject {
+  public:
+    FirstPaintWatcher(QWidget* widget, std::function<void()> action)
+        : QObject(widget), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, std::move(action_));
+            action_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void App::start(ScreenKind first, std::function<void()> after_first_frame) {
     // The navigator takes the window's size now, so the first screen is made at the size it
     // is shown at and laid out once.
     window_->layout()->activate();
     navigator_->switch_to(first);
+    // Set last, by when its decoding (started first thing) is done.
+    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
+    if (after_first_frame) {
+        QWidget* painted = navigator_->current();
+        new FirstPaintWatcher(painted != nullptr ? painted : window_.get(),
+                              std::move(after_first_frame));
+    }
     window_->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "frontend/navigator.h"
@@ -26,8 +27,9 @@ class App {
     QMainWindow& window() const { return *window_; }
     Navigator& navigator() const { return *navigator_; }
 
-    // Shows the window on its first screen.
-    void start(ScreenKind first = ScreenKind::Game);
+    // Shows the window on its first screen. `after_first_frame`, if given, runs once that
+    // screen's first frame has been painted, from the event loop.
+    void start(ScreenKind first = ScreenKind::Game, std::function<void()> after_first_frame = {});
 
   private:
     Globals& g_;

@@ -41,7 +41,9 @@ QString screen_name(ScreenKind kind) {
 // --- Screen ------------------------------------------------------------------------------
 
 Screen::Screen(Navigator& navigator, QWidget* parent)
-    : QWidget(parent), navigator_(navigator), lifetime_(new QObject(this)) {
+    : QWidget(parent != nullptr ? parent : &navigator),
+      navigator_(navigator),
+      lifetime_(new QObject(this)) {
     lifetime_->setObjectName(QStringLiteral("ScreenLifetime"));
 }
 
@@ -122,7 +124,9 @@ bool Navigator::switch_to(ScreenKind kind) {
         qWarning("The %s screen could not be made", qUtf8Printable(screen_name(kind)));
         return false;
     }
-    screen->setParent(this);
+    if (screen->parentWidget() != this) {
+        screen->setParent(this);
+    }
     if (screen->objectName().isEmpty()) {
         screen->setObjectName(screen_name(kind));
     }

@@ -25,11 +25,44 @@ int px(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
-                                  "tesk-mage yellow.png"};
+struct PartyMember {
+    const char* icon;
+    const char* name;
+};
+const PartyMember kParty[] = {{"tesk-mage blue.png", "Blue mage"},
+                              {"tesk-mage red.png", "Red mage"},
+                              {"tesk-mage yellow.png", "Yellow mage"}};
 
 // Ten enemies lie best in two rows of five.
 constexpr int kGridColumns = 5;
+
+// The party's pictures beside the heading, at the screen's scale.
+QSize party_picture_size(double scale) {
+    const int side = std::max(1, px(64 * scale));
+    return {side, side};
+}
+
+// Where the backdrop's glow sits, as parts of the screen's width and height.
+const QPointF kGlowCentre(0.5, 0.45);
+
+// A picture at a fixed size, fetched when painted: the layout never waits for it.
+class PictureView : public QWidget {
+  public:
+    PictureView(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPixmap pixmap =
+            scaled_picture(picture_, size(), painter.device()->devicePixelRatioF());
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                           pixmap);
+    }
+
+  private:
+    QString picture_;
+};
 
 }  // namespace
 
@@ -65,6 +98,26 @@ void PortraitButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+PortraitButton::Tile PortraitButton::tile() const {
+    Tile parts{};
+    parts.edge = std::max(2.0, height() / 90.0);
+    parts.face = QRectF(rect()).adjusted(parts.edge, parts.edge, -parts.edge, -parts.edge);
+    // The caption band along the bottom; the picture fills what is left, keeping its shape.
+    const qreal band = std::clamp(parts.face.height() * 0.2, 22.0, 90.0);
+    parts.caption = QRectF(parts.face.left(), parts.face.bottom() - band, parts.face.width(), band);
+    const qreal inset = parts.face.width() * 0.06;
+    parts.art =
+        QRectF(parts.face.left(), parts.face.top(), parts.face.width(), parts.face.height() - band)
+            .adjusted(inset, inset, -inset, 0);
+    parts.picture_side = static_cast<int>(std::min(parts.art.width(), parts.art.height()));
+    return parts;
+}
+
+QSize PortraitButton::picture_size() const {
+    const int side = tile().picture_side;
+    return {side, side};
+}
+
 void PortraitButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -72,9 +125,7 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     // Hover lights the whole tile; keyboard focus alone only rings it in gold.
     const bool lit = isEnabled() && hovered_;
     const bool ringed = isEnabled() && (hovered_ || hasFocus());
-    const qreal edge = std::max(2.0, height() / 90.0);
-    const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
-    const qreal radius = std::min(tile.width(), tile.height()) * 0.08;
+    const Tile parts = tile();
 
     QColor face = style::color(theme::panel);
     if (isDown()) {
@@ -82,35 +133,40 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     } else if (lit) {
         face = face.lighter(118);
     }
-    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+    const qreal radius = std::min(parts.face.width(), parts.face.height()) * 0.08;
+    // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
+    const qreal rim = ringed ? parts.edge * 1.6 : parts.edge;
+    const QRectF inner = parts.face.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    const qreal inner_radius = std::max(0.0, radius - rim / 2);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(parts.face.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2), radius + rim / 2,
+                        radius + rim / 2);
+    ring.addRoundedRect(inner, inner_radius, inner_radius);
+    painter.fillPath(ring,
+                     ringed ? style::color(theme::accent) : style::color(theme::panel_border));
+
+    QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
     fill.setColorAt(0.0, face.lighter(108));
     fill.setColorAt(1.0, face.darker(112));
     QPainterPath shape;
-    shape.addRoundedRect(tile, radius, radius);
+    shape.addRoundedRect(inner, inner_radius, inner_radius);
     painter.fillPath(shape, fill);
-    painter.setPen(QPen(ringed ? style::color(theme::accent) : style::color(theme::panel_border),
-                        ringed ? edge * 1.6 : edge));
-    painter.drawPath(shape);
 
-    // The caption band along the bottom; the picture fills what is left, keeping its shape.
-    const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);
-    const QRectF caption(tile.left(), tile.bottom() - band, tile.width(), band);
-    const qreal inset = tile.width() * 0.06;
-    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), tile.height() - band)
-                           .adjusted(inset, inset, -inset, 0);
-    const int side = static_cast<int>(std::min(art.width(), art.height()));
-    const QPixmap pixmap =
-        scaled_picture(picture_, QSize(side, side), painter.device()->devicePixelRatioF());
+    const QPixmap pixmap = scaled_picture(picture_, QSize(parts.picture_side, parts.picture_side),
+                                          painter.device()->devicePixelRatioF());
     if (!pixmap.isNull()) {
         const QSizeF shown = pixmap.deviceIndependentSize();
-        const QPointF at(art.center().x() - shown.width() / 2,
-                         art.center().y() - shown.height() / 2);
+        const QPointF at(parts.art.center().x() - shown.width() / 2,
+                         parts.art.center().y() - shown.height() / 2);
         painter.setOpacity(isEnabled() ? 1.0 : 0.35);
         painter.drawPixmap(at, pixmap);
         painter.setOpacity(1.0);
     }
 
     QFont font = style::scaled_font(1, 1, true);
+    const QRectF& caption = parts.caption;
+    const qreal band = caption.height();
     font.setPixelSize(std::max(11, static_cast<int>(band * 0.42)));
     painter.setFont(font);
     painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
@@ -127,8 +183,23 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     setAccessibleName(QStringLiteral("Single fight"));
     // Made at the size the navigator shows it at, so its fonts and pictures are set once.
     resize(navigator.size());
-
     g_.in_battle = false;
+
+    // The first frame's pictures are prepared on worker threads while the screen is made, in
+    // the order it needs them: the party's as it is made, then the backdrop, then the
+    // enemies', which the tiles scale once they are laid out.
+    const qreal ratio = devicePixelRatioF();
+    const QSize party_size = party_picture_size(style::ui_scale(width(), height()));
+    for (const PartyMember& member : kParty) {
+        prepare_scaled_picture(QString::fromLatin1(member.icon), party_size, ratio);
+    }
+    style::prepare_backdrop(size(), ratio, kGlowCentre);
+    const Record& roster = g_.characters.possible_enemies;
+    QStringList pictures;
+    for (const auto& entry : roster.items()) {
+        pictures << QString::fromStdString(entry.value().value("icon", std::string()));
+    }
+    preload_pictures(pictures);
 
     title_ = new QLabel(QStringLiteral("Single Fight"), this);
     title_->setObjectName(QStringLiteral("Title"));
@@ -148,9 +219,9 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     party_caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* party = new QHBoxLayout;
     party->addWidget(party_caption_);
-    for (const char* icon : kMageIcons) {
-        auto* picture = new QLabel(this);
-        picture->setProperty("icon", QString::fromLatin1(icon));
+    for (const PartyMember& member : kParty) {
+        auto* picture = new PictureView(QString::fromLatin1(member.icon), this);
+        picture->setAccessibleName(QString::fromLatin1(member.name));
         party->addWidget(picture);
         party_pictures_.push_back(picture);
     }
@@ -169,7 +240,6 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     auto* area = new QVBoxLayout(single_fight_);
     area->addWidget(grid_holder);
 
-    const Record& roster = g_.characters.possible_enemies;
     int index = 0;
     for (const auto& [name, record] : roster.items()) {
         const QString char_name = QString::fromStdString(record.value("char_name", name));
@@ -224,6 +294,21 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
 
     apply_scale(style::ui_scale(width(), height()));
+    prepare_first_frame();
+}
+
+void Game::prepare_first_frame() {
+    // Laid out now, at the size it is shown at, the tiles know their pictures' size: those and
+    // the backdrop are drawn on worker threads while the window is being shown.
+    ensurePolished();
+    // A hidden widget lays out its children only when shown, so each level is done in turn.
+    for (QLayout* level : {layout(), single_fight_->layout(), static_cast<QLayout*>(grid_)}) {
+        level->activate();
+    }
+    const qreal ratio = devicePixelRatioF();
+    for (const PortraitButton* button : enemy_buttons_) {
+        prepare_scaled_picture(button->picture(), button->picture_size(), ratio);
+    }
 }
 
 void Game::on_enemy_pressed(QAbstractButton* button) {
@@ -250,7 +335,7 @@ void Game::on_quit_pressed() {
 
 void Game::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    style::paint_backdrop(painter, rect(), QPointF(0.5, 0.45));
+    style::paint_backdrop(painter, rect(), kGlowCentre);
 }
 
 void Game::resizeEvent(QResizeEvent* event) {
@@ -268,10 +353,8 @@ void Game::apply_scale(double scale) {
     title_->setFont(title_font);
     subtitle_->setFont(style::scaled_font(13, scale));
     party_caption_->setFont(style::scaled_font(12, scale));
-    const int mage_px = px(64 * scale);
-    for (QLabel* picture : party_pictures_) {
-        picture->setPixmap(scaled_picture(picture->property("icon").toString(),
-                                          QSize(mage_px, mage_px), devicePixelRatioF()));
+    for (QWidget* picture : party_pictures_) {
+        picture->setFixedSize(party_picture_size(scale));
     }
     const int pad = px(24 * scale);
     layout()->setContentsMargins(pad, px(18 * scale), pad, px(18 * scale));

@@ -27,6 +27,8 @@ class PortraitButton : public QAbstractButton {
     PortraitButton(const QString& text, const QString& picture, QWidget* parent = nullptr);
 
     const QString& picture() const { return picture_; }
+    // The size its picture is drawn at, for the button's present size.
+    QSize picture_size() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +39,16 @@ class PortraitButton : public QAbstractButton {
     void leaveEvent(QEvent* event) override;
 
   private:
+    // Where the parts of the tile lie in a button of the present size.
+    struct Tile {
+        qreal edge;
+        QRectF face;
+        QRectF caption;
+        QRectF art;
+        int picture_side;
+    };
+    Tile tile() const;
+
     QString picture_;
     bool hovered_ = false;
 };
@@ -63,12 +75,13 @@ class Game : public Screen {
 
   private:
     void apply_scale(double scale);
+    void prepare_first_frame();
 
     Globals& g_;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QLabel* party_caption_ = nullptr;
-    std::vector<QLabel*> party_pictures_;
+    std::vector<QWidget*> party_pictures_;
     QFrame* single_fight_ = nullptr;
     QGridLayout* grid_ = nullptr;
     std::vector<PortraitButton*> enemy_buttons_;

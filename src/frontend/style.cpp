@@ -1,6 +1,7 @@
 #include "frontend/style.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include "core/background.h"
 
 namespace kv::style {
 
@@ -290,43 +293,89 @@ void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_cen
 // dimming popup and sliding panel, and two radial gradients over a window cost a few
 // milliseconds each time. Each screen has its own glow, and the window one size at a time,
 // so a handful of pictures serve every repaint; the oldest goes first past the byte limit.
+// A picture may still be being drawn on the background pool (prepare).
 class BackdropCache {
   public:
     const QImage& get(QSize size, qreal ratio, const QPointF& glow_centre) {
+        if (!bring_forward(size, ratio, glow_centre)) {
+            add(Entry{size, ratio, glow_centre, drawn_now(size, ratio, glow_centre)});
+        }
+        Entry& entry = entries_.front();
+        try {
+            return entry.picture.get();
+        } catch (const std::future_error&) {
+            // Its drawing was dropped unstarted: draw it now.
+            entry.picture = drawn_now(size, ratio, glow_centre);
+            return entry.picture.get();
+        }
+    }
+
+    // Starts drawing the backdrop on the background pool unless it is there already.
+    void prepare(QSize size, qreal ratio, const QPointF& glow_centre) {
+        if (!bring_forward(size, ratio, glow_centre)) {
+            // Gradients on an image may be drawn on any thread.
+            add(Entry{size, ratio, glow_centre,
+                      in_background([=] { return draw(size, ratio, glow_centre); }).share()});
+        }
+    }
+
+  private:
+    struct Entry {
+        QSize size;
+        qreal ratio;
+        QPointF glow_centre;
+        std::shared_future<QImage> picture;
+    };
+
+    static std::shared_future<QImage> drawn_now(QSize size, qreal ratio,
+                                                const QPointF& glow_centre) {
+        std::promise<QImage> now;
+        now.set_value(draw(size, ratio, glow_centre));
+        return now.get_future().share();
+    }
+
+    static QImage draw(QSize size, qreal ratio, const QPointF& glow_centre) {
+        // Opaque all over, so drawing it is a plain copy rather than a blend.
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        draw_backdrop(painter, QRect(QPoint(0, 0), size), glow_centre);
+        painter.end();
+        return image;
+    }
+
+    // Moves the entry to the front (most recent first); false when there is none.
+    bool bring_forward(QSize size, qreal ratio, const QPointF& glow_centre) {
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (it->size == size && it->ratio == ratio && it->glow_centre == glow_centre) {
-                std::rotate(entries_.begin(), it, it + 1);  // most recent first
-                return entries_.front().picture;
+                std::rotate(entries_.begin(), it, it + 1);
+                return true;
             }
         }
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        {
-            QPainter painter(&image);
-            draw_backdrop(painter, QRect(QPoint(0, 0), size), glow_centre);
-        }
-        entries_.insert(entries_.begin(), Entry{size, ratio, glow_centre, std::move(image)});
+        return false;
+    }
+
+    void add(Entry entry) {
+        entries_.insert(entries_.begin(), std::move(entry));
         qint64 bytes = 0;
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            bytes += static_cast<qint64>(it->picture.width()) * it->picture.height() * 4;
+            const QSizeF pixels = QSizeF(it->size) * it->ratio;
+            bytes += static_cast<qint64>(pixels.width() * pixels.height() * 4);
             if (bytes > kMaxBytes && it != entries_.begin()) {
                 entries_.erase(it, entries_.end());
                 break;
             }
         }
-        return entries_.front().picture;
     }
 
-  private:
     static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
-    struct Entry {
-        QSize size;
-        qreal ratio;
-        QPointF glow_centre;
-        QImage picture;
-    };
     std::vector<Entry> entries_;
 };
+
+BackdropCache& backdrops() {
+    static BackdropCache cache;
+    return cache;
+}
 
 }  // namespace
 
@@ -336,9 +385,15 @@ void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_ce
         draw_backdrop(painter, area, glow_centre);
         return;
     }
-    static BackdropCache cache;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    painter.drawImage(area.topLeft(), cache.get(area.size(), ratio, glow_centre));
+    const QImage& picture = backdrops().get(area.size(), ratio, glow_centre);
+    painter.drawImage(area.topLeft(), picture);
+}
+
+void prepare_backdrop(QSize size, qreal device_pixel_ratio, const QPointF& glow_centre) {
+    if (!size.isEmpty()) {
+        backdrops().prepare(size, device_pixel_ratio, glow_centre);
+    }
 }
 
 QImage pixels_on_screen(QWidget* widget, const QRect& area) {

@@ -56,5 +56,45 @@ TEST(Pictures, ScaledPictureIsSharpOnHighDensityScreens) {
     EXPECT_TRUE(scaled_picture(QStringLiteral("Blue-Symbol.png"), QSize(0, 10), 1).isNull());
 }
 
+// The same pixels, whatever format they are held in.
+QImage comparable(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(Pictures, APreparedPictureIsTheOneScaledOnDemand) {
+    struct Case {
+        const char* name;
+        QSize size;
+        qreal ratio;
+    };
+    // Sizes no other test asks for, so neither result can come from the other's cache entry.
+    const Case cases[] = {{"tesk-mage red.png", QSize(37, 37), 1.0},
+                          {"enemies/tesk-enemy kobold.png", QSize(41, 29), 2.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        prepare_scaled_picture(name, c.size, c.ratio);
+        prepare_scaled_picture(name, c.size, c.ratio);  // a second request is no second job
+        const QPixmap prepared = scaled_picture(name, c.size, c.ratio);
+        ASSERT_FALSE(prepared.isNull());
+        EXPECT_DOUBLE_EQ(prepared.devicePixelRatio(), c.ratio);
+
+        const QSize pixels = (QSizeF(c.size) * c.ratio).toSize();
+        const QPixmap on_demand = QPixmap::fromImage(
+            picture(name).toImage().scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        EXPECT_EQ(comparable(prepared), comparable(on_demand));
+    }
+}
+
+TEST(Pictures, APreparedMissingPictureIsEmptyAndWarnsOnce) {
+    CapturedErrors errors;
+    prepare_scaled_picture(QStringLiteral("no-such-prepared.png"), QSize(30, 30), 1.0);
+    EXPECT_TRUE(scaled_picture(QStringLiteral("no-such-prepared.png"), QSize(30, 30), 1).isNull());
+    EXPECT_TRUE(scaled_picture(QStringLiteral("no-such-prepared.png"), QSize(30, 30), 1).isNull());
+    const std::string text = errors.text();
+    EXPECT_NE(text.find("no-such-prepared.png\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line only: " << text;
+}
+
 }  // namespace
 }  // namespace kv

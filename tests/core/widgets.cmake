@@ -1,5 +1,6 @@
 # Widget tests of the card view, the character panels and the shared views.
 list(APPEND KV_UI_TEST_SOURCES
+  core/background_test.cpp
   core/card_view_test.cpp
   core/character_panel_test.cpp
   core/pictures_test.cpp

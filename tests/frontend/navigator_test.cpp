@@ -5,8 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +78,35 @@ TEST_F(NavigatorTest, ShowsTheNewScreenOverTheWholeNavigator) {
 
     navigator.resize(1024, 640);
     EXPECT_EQ(screen->geometry(), navigator.rect());
+}
+
+// A screen that sets a label's font while it is made, after the label has been polished, as
+// screens do when they size their text for the window.
+class FontScreen : public Screen {
+  public:
+    explicit FontScreen(Navigator& navigator) : Screen(navigator) {
+        label = new QLabel(QStringLiteral("Title"), this);
+        label->ensurePolished();
+        QFont big = label->font();
+        big.setPointSizeF(31.0);
+        big.setBold(true);
+        label->setFont(big);
+    }
+    QLabel* label = nullptr;
+};
+
+TEST_F(NavigatorTest, AScreensFontsSurviveTheSwitchUnderAStyleSheet) {
+    // Under an application style sheet a widget moved to a new parent is polished again, which
+    // drops fonts set before the move: a screen must be made where it is shown.
+    const QString sheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #e0d090; }"));
+    navigator.register_screen(ScreenKind::Battle,
+                              [](Navigator& nav) -> Screen* { return new FontScreen(nav); });
+    ASSERT_TRUE(navigator.switch_to(ScreenKind::Battle));
+    const QFont shown = static_cast<FontScreen*>(navigator.current())->label->font();
+    qApp->setStyleSheet(sheet);
+    EXPECT_DOUBLE_EQ(shown.pointSizeF(), 31.0);
+    EXPECT_TRUE(shown.bold());
 }
 
 TEST_F(NavigatorTest, SwitchingDiscardsTheOldScreenAndEverythingItMade) {
