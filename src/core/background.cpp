@@ -15,9 +15,13 @@ constexpr int kMostAtOnce = 2;
 // The jobs waiting to start, and how many runners take them from the front.
 class Queue {
   public:
-    void add(std::function<void()> job) {
+    void add(std::function<void()> job, Turn turn) {
         std::lock_guard<std::mutex> lock(mutex_);
-        waiting_.push_back(std::move(job));
+        if (turn == Turn::Next) {
+            waiting_.push_front(std::move(job));
+        } else {
+            waiting_.push_back(std::move(job));
+        }
         if (runners_ < kMostAtOnce) {
             ++runners_;
             QThreadPool::globalInstance()->start([this] { run(); });
@@ -74,8 +78,8 @@ void finish_background_jobs() {
 
 namespace detail {
 
-void start_in_background(std::function<void()> job) {
-    queue().add(std::move(job));
+void start_in_background(std::function<void()> job, Turn turn) {
+    queue().add(std::move(job), turn);
 }
 
 }  // namespace detail

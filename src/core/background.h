@@ -17,9 +17,13 @@ namespace kv {
 // image conversions inside a job run in place instead of fanning out to further threads.
 // Call from the GUI thread.
 
+// When a job starts: in turn, or before every job still waiting. A job handed in to start
+// next must not wait on a job that has not started.
+enum class Turn { InTurn, Next };
+
 // Runs `job` in the background; the future holds its result.
 template <typename Job>
-auto in_background(Job job) -> std::future<std::invoke_result_t<Job>>;
+auto in_background(Job job, Turn turn = Turn::InTurn) -> std::future<std::invoke_result_t<Job>>;
 
 // For the end of the program: drops the jobs that have not started (their futures are left
 // without a result) and waits for those that have. Call it before the application object
@@ -37,22 +41,24 @@ auto result_or_empty(Future& future) -> std::decay_t<decltype(future.get())> {
 }
 
 namespace detail {
-void start_in_background(std::function<void()> job);
+void start_in_background(std::function<void()> job, Turn turn);
 }
 
 template <typename Job>
-auto in_background(Job job) -> std::future<std::invoke_result_t<Job>> {
+auto in_background(Job job, Turn turn) -> std::future<std::invoke_result_t<Job>> {
     using Result = std::invoke_result_t<Job>;
     auto promise = std::make_shared<std::promise<Result>>();
     std::future<Result> result = promise->get_future();
-    detail::start_in_background([promise, job = std::move(job)]() mutable {
-        if constexpr (std::is_void_v<Result>) {
-            job();
-            promise->set_value();
-        } else {
-            promise->set_value(job());
-        }
-    });
+    detail::start_in_background(
+        [promise, job = std::move(job)]() mutable {
+            if constexpr (std::is_void_v<Result>) {
+                job();
+                promise->set_value();
+            } else {
+                promise->set_value(job());
+            }
+        },
+        turn);
     return result;
 }
 

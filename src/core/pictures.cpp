@@ -1,10 +1,14 @@
 #include "core/pictures.h"
 
 #include <cmath>
+#include <functional>
 #include <future>
 #include <iostream>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <QHash>
 #include <QImage>
@@ -17,21 +21,69 @@ namespace kv {
 
 namespace {
 
-// Work handed to the background pool, by picture name or by scaled copy. Only the GUI thread
+// The tables below live as long as the process: freeing megabytes of pictures one by one as
+// the program ends would only make the end slower.
+//
+// Work handed to the background queue, by picture name or by scaled copy. Only the GUI thread
 // touches the tables.
 QHash<QString, std::shared_future<QImage>>& decoding() {
-    static QHash<QString, std::shared_future<QImage>> pending;
+    static auto& pending = *new QHash<QString, std::shared_future<QImage>>;
     return pending;
 }
 
 // A scaled copy has one taker, the pixmap made of it, which takes its pixels over.
 std::unordered_map<QString, std::future<QImage>>& scaling() {
-    static std::unordered_map<QString, std::future<QImage>> pending;
+    static auto& pending = *new std::unordered_map<QString, std::future<QImage>>;
     return pending;
 }
 
+// The scaled copies asked of a picture while it is being decoded: its decoding job makes them
+// the moment it has the picture, ahead of whatever else waits in the queue. Only that job
+// owns the list; should the job be dropped unstarted, the copies' futures are left without a
+// result.
+class ScaledCopiesWanted {
+  public:
+    using Scale = std::function<QImage(const QImage&)>;
+
+    // False once the picture has been delivered: then it is the caller's to scale.
+    bool add(std::shared_ptr<std::promise<QImage>> copy, Scale scale) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (delivered_) {
+            return false;
+        }
+        copies_.push_back({std::move(copy), std::move(scale)});
+        return true;
+    }
+
+    void deliver(const QImage& image) {
+        std::vector<Copy> copies;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            delivered_ = true;
+            copies.swap(copies_);
+        }
+        for (Copy& copy : copies) {
+            copy.promise->set_value(copy.scale(image));
+        }
+    }
+
+  private:
+    struct Copy {
+        std::shared_ptr<std::promise<QImage>> promise;
+        Scale scale;
+    };
+    std::mutex mutex_;
+    bool delivered_ = false;
+    std::vector<Copy> copies_;
+};
+
+QHash<QString, std::weak_ptr<ScaledCopiesWanted>>& wanted_copies() {
+    static auto& wanted = *new QHash<QString, std::weak_ptr<ScaledCopiesWanted>>;
+    return wanted;
+}
+
 QHash<QString, QPixmap>& loaded_pictures() {
-    static QHash<QString, QPixmap> loaded;
+    static auto& loaded = *new QHash<QString, QPixmap>;
     return loaded;
 }
 
@@ -56,6 +108,16 @@ QString scaled_key(const QString& name, QSize pixels, qreal ratio) {
         .arg(ratio);
 }
 
+// A picture file decoded, with its pixels premultiplied as the pixmap wants them: converting
+// on the worker thread spares the GUI thread, and the pixmap takes the image as it is.
+QImage decoded_file(const QString& path) {
+    QImage image(path);
+    if (image.format() == QImage::Format_ARGB32) {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    return image;
+}
+
 // The one way a picture is scaled, wherever it runs.
 QImage scaled_image(const QImage& source, QSize pixels) {
     return source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -68,18 +130,16 @@ void preload_pictures(const QStringList& names) {
         if (loaded_pictures().contains(name) || decoding().contains(name)) {
             continue;
         }
+        auto waiting = std::make_shared<ScaledCopiesWanted>();
+        wanted_copies().insert(name, waiting);
         // Decoding is most of a picture's cost and may run anywhere; only the pixmap that
         // picture() makes of it belongs to the GUI thread.
-        decoding().insert(name, in_background([path = picture_path(name)] {
-                                    QImage image(path);
-                                    // The pixmap wants its pixels premultiplied: converting here
-                                    // spares the GUI thread, and the pixmap takes the image as it
-                                    // is.
-                                    if (image.format() == QImage::Format_ARGB32) {
-                                        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-                                    }
-                                    return image;
-                                }).share());
+        decoding().insert(name,
+                          in_background([path = picture_path(name), waiting = std::move(waiting)] {
+                              QImage image = decoded_file(path);
+                              waiting->deliver(image);
+                              return image;
+                          }).share());
     }
 }
 
@@ -95,6 +155,7 @@ const QPixmap& picture(const QString& name) {
         if (pending != decoding().end()) {
             pixmap = QPixmap::fromImage(result_or_empty(*pending));
             decoding().erase(pending);
+            wanted_copies().remove(name);
         }
         if (pixmap.isNull()) {
             pixmap.load(path);
@@ -118,18 +179,35 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
     if (scaling().count(key) != 0 || QPixmapCache::find(key, &cached)) {
         return;
     }
+    const auto scale = [pixels](const QImage& image) {
+        return image.isNull() ? QImage() : scaled_image(image, pixels);
+    };
     const auto loaded = loaded_pictures().constFind(name);
     if (loaded != loaded_pictures().cend()) {
-        scaling().emplace(key, in_background([image = loaded->toImage(), pixels] {
-                              return image.isNull() ? QImage() : scaled_image(image, pixels);
-                          }));
+        scaling().emplace(
+            key,
+            in_background([scale, image = loaded->toImage()] { return scale(image); }, Turn::Next));
         return;
     }
-    preload_pictures({name});
-    // The decoding was handed in before this job, so waiting on it here cannot stall the pool.
-    scaling().emplace(key, in_background([source = decoding().value(name), pixels] {
-                          const QImage image = result_or_empty(source);
-                          return image.isNull() ? QImage() : scaled_image(image, pixels);
+    const auto pending = decoding().constFind(name);
+    if (pending != decoding().cend()) {
+        auto copy = std::make_shared<std::promise<QImage>>();
+        const std::shared_ptr<ScaledCopiesWanted> waiting = wanted_copies().value(name).lock();
+        if (waiting && waiting->add(copy, scale)) {
+            scaling().emplace(key, copy->get_future());
+            return;
+        }
+        // Decoded already (or dropped): scaled ahead of the queue, as it waits on nothing.
+        scaling().emplace(
+            key,
+            in_background([scale, source = *pending] { return scale(result_or_empty(source)); },
+                          Turn::Next));
+        return;
+    }
+    // Neither loaded nor on its way: decoded here for this copy alone. The picture itself is
+    // decoded again when a screen wants it whole.
+    scaling().emplace(key, in_background([scale, path = picture_path(name)] {
+                          return scale(decoded_file(path));
                       }));
 }
 

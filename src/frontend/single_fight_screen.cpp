@@ -185,21 +185,16 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     resize(navigator.size());
     g_.in_battle = false;
 
-    // The first frame's pictures are prepared on worker threads while the screen is made, in
-    // the order it needs them: the party's as it is made, then the backdrop, then the
-    // enemies', which the tiles scale once they are laid out.
+    // The first frame is prepared on worker threads while the screen is made, in the order it
+    // is painted: the backdrop and the party's pictures now, the enemies' once the tiles are
+    // laid out and know their size.
     const qreal ratio = devicePixelRatioF();
+    style::prepare_backdrop(size(), ratio, kGlowCentre);
     const QSize party_size = party_picture_size(style::ui_scale(width(), height()));
     for (const PartyMember& member : kParty) {
         prepare_scaled_picture(QString::fromLatin1(member.icon), party_size, ratio);
     }
-    style::prepare_backdrop(size(), ratio, kGlowCentre);
     const Record& roster = g_.characters.possible_enemies;
-    QStringList pictures;
-    for (const auto& entry : roster.items()) {
-        pictures << QString::fromStdString(entry.value().value("icon", std::string()));
-    }
-    preload_pictures(pictures);
 
     title_ = new QLabel(QStringLiteral("Single Fight"), this);
     title_->setObjectName(QStringLiteral("Title"));

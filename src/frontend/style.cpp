@@ -373,7 +373,8 @@ class BackdropCache {
 };
 
 BackdropCache& backdrops() {
-    static BackdropCache cache;
+    // Lives as long as the process: freeing the pictures as the program ends is only work.
+    static auto& cache = *new BackdropCache;
     return cache;
 }
 

@@ -48,6 +48,38 @@ TEST(Background, AJobMayWaitForOneHandedInBeforeIt) {
     EXPECT_EQ(third.get(), 41);
 }
 
+TEST(Background, AJobHandedInToStartNextGoesBeforeThoseWaiting) {
+    // Both runners are held at gates, so everything handed in meanwhile waits; then only one
+    // runner is let go, which takes the waiting jobs one by one.
+    std::promise<void> first_gate;
+    std::promise<void> second_gate;
+    std::promise<void> first_started;
+    std::promise<void> second_started;
+    std::future<void> first =
+        in_background([&first_started, opened = first_gate.get_future().share()] {
+            first_started.set_value();
+            opened.wait();
+        });
+    std::future<void> second =
+        in_background([&second_started, opened = second_gate.get_future().share()] {
+            second_started.set_value();
+            opened.wait();
+        });
+    first_started.get_future().wait();
+    second_started.get_future().wait();
+
+    std::vector<char> order;  // written by the one runner let go
+    std::future<void> in_turn = in_background([&order] { order.push_back('a'); });
+    std::future<void> next = in_background([&order] { order.push_back('b'); }, Turn::Next);
+    first_gate.set_value();
+    in_turn.get();
+    next.get();
+    second_gate.set_value();
+    first.get();
+    second.get();
+    EXPECT_EQ(order, (std::vector<char>{'b', 'a'}));
+}
+
 TEST(Background, FinishingDropsTheJobsNotStartedAndWaitsForTheOthers) {
     // Both runners are held at a gate; a third job waits behind them.
     std::promise<void> gate;

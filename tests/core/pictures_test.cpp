@@ -66,13 +66,18 @@ TEST(Pictures, APreparedPictureIsTheOneScaledOnDemand) {
         const char* name;
         QSize size;
         qreal ratio;
+        bool decoding;  // asked for while the picture itself is being decoded
     };
     // Sizes no other test asks for, so neither result can come from the other's cache entry.
-    const Case cases[] = {{"tesk-mage red.png", QSize(37, 37), 1.0},
-                          {"enemies/tesk-enemy kobold.png", QSize(41, 29), 2.0}};
+    const Case cases[] = {{"tesk-mage red.png", QSize(37, 37), 1.0, false},
+                          {"enemies/tesk-enemy kobold.png", QSize(41, 29), 2.0, false},
+                          {"enemies/tesk-enemy wolf.png", QSize(33, 47), 1.5, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
+        if (c.decoding) {
+            preload_pictures({name});
+        }
         prepare_scaled_picture(name, c.size, c.ratio);
         prepare_scaled_picture(name, c.size, c.ratio);  // a second request is no second job
         const QPixmap prepared = scaled_picture(name, c.size, c.ratio);
