@@ -9,8 +9,11 @@ build="${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}"
 runs="${2:-31}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1
+# Saves and the kept copies of the pictures go to folders of the run's own. The first start
+# below keeps the copies; the timed ones are the starts a player sees every time after that.
 export XDG_DATA_HOME="$(mktemp -d)"
-trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+export XDG_CACHE_HOME="$(mktemp -d)"
+trap 'rm -rf "$XDG_DATA_HOME" "$XDG_CACHE_HOME"' EXIT
 
 minimal_program="$build/bench/minimal_window"
 game_program="$build/src/kestrelvaine"

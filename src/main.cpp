@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
     // Reading the system's font list is the largest single cost of a first frame: it runs in
     // the background while the window is being made. The window's icon comes next.
     kv::in_background([] { return QFontDatabase::families().size(); });
+    kv::keep_scaled_copies_in(kv::picture_copies_folder());
     kv::preload_pictures({QStringLiteral("kestrelvaine.png")});
     kv::style::apply(app);
 

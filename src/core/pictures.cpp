@@ -15,6 +15,7 @@
 #include <QPixmapCache>
 
 #include "core/background.h"
+#include "core/picture_store.h"
 #include "frontend/app_paths.h"
 
 namespace kv {
@@ -108,6 +109,12 @@ QString scaled_key(const QString& name, QSize pixels, qreal ratio) {
         .arg(ratio);
 }
 
+// Where scaled copies are kept between runs; set once at start, before any job is handed in.
+PictureStore& picture_store() {
+    static auto& store = *new PictureStore;
+    return store;
+}
+
 // A picture file decoded, with its pixels premultiplied as the pixmap wants them: converting
 // on the worker thread spares the GUI thread, and the pixmap takes the image as it is.
 QImage decoded_file(const QString& path) {
@@ -168,6 +175,10 @@ const QPixmap& picture(const QString& name) {
     return *it;
 }
 
+void keep_scaled_copies_in(const QString& folder) {
+    picture_store() = PictureStore(folder);
+}
+
 void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio) {
     if (size.isEmpty()) {
         return;
@@ -179,14 +190,24 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
     if (scaling().count(key) != 0 || QPixmapCache::find(key, &cached)) {
         return;
     }
-    const auto scale = [pixels](const QImage& image) {
-        return image.isNull() ? QImage() : scaled_image(image, pixels);
+    const QString path = picture_path(name);
+    const auto scale = [pixels, path, store = picture_store()](const QImage& image) {
+        if (image.isNull()) {
+            return QImage();
+        }
+        QImage copy = scaled_image(image, pixels);
+        store.save(path, pixels, copy);
+        return copy;
     };
     const auto loaded = loaded_pictures().constFind(name);
     if (loaded != loaded_pictures().cend()) {
         scaling().emplace(
-            key,
-            in_background([scale, image = loaded->toImage()] { return scale(image); }, Turn::Next));
+            key, in_background(
+                     [scale, path, pixels, store = picture_store(), image = loaded->toImage()] {
+                         QImage copy = store.load(path, pixels);
+                         return copy.isNull() ? scale(image) : copy;
+                     },
+                     Turn::Next));
         return;
     }
     const auto pending = decoding().constFind(name);
@@ -204,10 +225,10 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
                           Turn::Next));
         return;
     }
-    // Neither loaded nor on its way: decoded here for this copy alone. The picture itself is
-    // decoded again when a screen wants it whole.
-    scaling().emplace(key, in_background([scale, path = picture_path(name)] {
-                          return scale(decoded_file(path));
+    // Neither loaded nor on its way: the copy kept from an earlier run, or else decoded here.
+    scaling().emplace(key, in_background([scale, path, pixels, store = picture_store()] {
+                          QImage copy = store.load(path, pixels);
+                          return copy.isNull() ? scale(decoded_file(path)) : copy;
                       }));
 }
 

@@ -18,9 +18,15 @@ const QPixmap& picture(const QString& name);
 // when the work is done. Call from the GUI thread, like picture().
 void preload_pictures(const QStringList& names);
 
+// Scaled copies made by prepare_scaled_picture are also kept in `folder` between runs, so that
+// the next run's first frames read them instead of decoding their pictures. Call once at
+// start, before any picture is prepared; empty (the default) keeps none.
+void keep_scaled_copies_in(const QString& folder);
+
 // Starts scaling the picture to what scaled_picture(name, size, device_pixel_ratio) gives, on
-// a worker thread, decoding it first there if it is not loaded yet: a screen being made calls
-// this for the pictures of its first frame. The result is the same, only ready sooner.
+// a worker thread, decoding it first there if it is not loaded yet (or reading the copy kept
+// from an earlier run): a screen being made calls this for the pictures of its first frame.
+// The result is the same, only ready sooner.
 void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio);
 
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent

@@ -6,6 +6,13 @@
 #include <sstream>
 #include <string>
 
+#include <QDir>
+#include <QPixmapCache>
+
+#include "core/picture_store.h"
+#include "frontend/app_paths.h"
+#include "support/world.h"
+
 namespace kv {
 namespace {
 
@@ -99,6 +106,34 @@ TEST(Pictures, APreparedMissingPictureIsEmptyAndWarnsOnce) {
     const std::string text = errors.text();
     EXPECT_NE(text.find("no-such-prepared.png\n"), std::string::npos) << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line only: " << text;
+}
+
+TEST(Pictures, APreparedPictureIsReadFromTheCopyKeptByAnEarlierRun) {
+    testing::TempFolder folder;
+    const QString copies = QString::fromStdString(folder.path().string());
+    keep_scaled_copies_in(copies);
+    const QString name = QStringLiteral("enemies/tesk-enemy devil.png");
+    const QSize size(23, 23);
+
+    // This run prepares the picture and keeps its copy.
+    prepare_scaled_picture(name, size, 1.0);
+    const QPixmap made = scaled_picture(name, size, 1.0);
+    ASSERT_FALSE(made.isNull());
+    ASSERT_EQ(QDir(copies).entryList(QDir::Files).size(), 1);
+
+    // A later run finds a copy there; one that is plainly not the devil shows it is read.
+    const QImage marked = [] {
+        QImage image(23, 23, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::green);
+        return image;
+    }();
+    ASSERT_TRUE(PictureStore(copies).save(images_folder() + QLatin1Char('/') + name, QSize(23, 23),
+                                          marked));
+    QPixmapCache::clear();
+    prepare_scaled_picture(name, size, 1.0);
+    EXPECT_EQ(comparable(scaled_picture(name, size, 1.0)), marked);
+    keep_scaled_copies_in({});
+    QPixmapCache::clear();
 }
 
 }  // namespace

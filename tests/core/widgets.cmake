@@ -3,6 +3,7 @@ list(APPEND KV_UI_TEST_SOURCES
   core/background_test.cpp
   core/card_view_test.cpp
   core/character_panel_test.cpp
+  core/picture_store_test.cpp
   core/pictures_test.cpp
   core/rich_text_view_test.cpp
 )
