@@ -232,6 +232,27 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
                       }));
 }
 
+std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
+                                           qreal device_pixel_ratio) {
+    const qreal ratio = sane_ratio(device_pixel_ratio);
+    const QSize pixels = device_size(size, ratio);
+    return [path = picture_path(name), pixels, ratio, store = picture_store()] {
+        if (pixels.isEmpty()) {
+            return QImage();
+        }
+        QImage copy = store.load(path, pixels);
+        if (copy.isNull()) {
+            const QImage image = decoded_file(path);
+            if (!image.isNull()) {
+                copy = scaled_image(image, pixels);
+                store.save(path, pixels, copy);
+            }
+        }
+        copy.setDevicePixelRatio(ratio);
+        return copy;
+    };
+}
+
 QPixmap scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio) {
     if (size.isEmpty()) {
         return {};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -28,6 +31,13 @@ void keep_scaled_copies_in(const QString& folder);
 // from an earlier run): a screen being made calls this for the pictures of its first frame.
 // The result is the same, only ready sooner.
 void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio);
+
+// A job that makes what scaled_picture(name, size, device_pixel_ratio) shows, as an image, on
+// whatever thread runs it: the kept copy when there is one, else the picture decoded and
+// scaled (and its copy kept). For work that draws with the picture off the GUI thread; make
+// the job on the GUI thread.
+std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
+                                           qreal device_pixel_ratio);
 
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent
 // pixels) on a screen of the given device pixel ratio, so it stays sharp at HiDPI. Results are

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "core/background.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/style.h"
@@ -98,10 +99,11 @@ void PortraitButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
-PortraitButton::Tile PortraitButton::tile() const {
+PortraitButton::Tile PortraitButton::tile(QSize size) {
     Tile parts{};
-    parts.edge = std::max(2.0, height() / 90.0);
-    parts.face = QRectF(rect()).adjusted(parts.edge, parts.edge, -parts.edge, -parts.edge);
+    parts.edge = std::max(2.0, size.height() / 90.0);
+    parts.face = QRectF(QPointF(0, 0), QSizeF(size))
+                     .adjusted(parts.edge, parts.edge, -parts.edge, -parts.edge);
     // The caption band along the bottom; the picture fills what is left, keeping its shape.
     const qreal band = std::clamp(parts.face.height() * 0.2, 22.0, 90.0);
     parts.caption = QRectF(parts.face.left(), parts.face.bottom() - band, parts.face.width(), band);
@@ -114,28 +116,38 @@ PortraitButton::Tile PortraitButton::tile() const {
 }
 
 QSize PortraitButton::picture_size() const {
-    const int side = tile().picture_side;
+    const int side = tile(size()).picture_side;
     return {side, side};
 }
 
-void PortraitButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+PortraitButton::Look PortraitButton::look(qreal ratio) const {
+    // Hover lights the whole tile; keyboard focus alone only rings it in gold. A tile whose
+    // window is not shown yet counts the focus it will have once it is.
+    const bool focused = hasFocus() || (!window()->isVisible() && window()->focusWidget() == this);
+    return {size(),   ratio,      isEnabled() && hovered_, isEnabled() && (hovered_ || focused),
+            isDown(), isEnabled()};
+}
 
-    // Hover lights the whole tile; keyboard focus alone only rings it in gold.
-    const bool lit = isEnabled() && hovered_;
-    const bool ringed = isEnabled() && (hovered_ || hasFocus());
-    const Tile parts = tile();
+QFont PortraitButton::caption_font(QSize size) {
+    QFont font = style::scaled_font(1, 1, true);
+    font.setPixelSize(std::max(11, static_cast<int>(tile(size).caption.height() * 0.42)));
+    return font;
+}
+
+void PortraitButton::draw(QPainter& painter, const Look& look, const QString& caption_text,
+                          const QFont& font, const QImage& picture) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Tile parts = tile(look.size);
 
     QColor face = style::color(theme::panel);
-    if (isDown()) {
+    if (look.down) {
         face = face.darker(120);
-    } else if (lit) {
+    } else if (look.lit) {
         face = face.lighter(118);
     }
     const qreal radius = std::min(parts.face.width(), parts.face.height()) * 0.08;
     // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
-    const qreal rim = ringed ? parts.edge * 1.6 : parts.edge;
+    const qreal rim = look.ringed ? parts.edge * 1.6 : parts.edge;
     const QRectF inner = parts.face.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
     const qreal inner_radius = std::max(0.0, radius - rim / 2);
     QPainterPath ring;
@@ -144,7 +156,7 @@ void PortraitButton::paintEvent(QPaintEvent*) {
                         radius + rim / 2);
     ring.addRoundedRect(inner, inner_radius, inner_radius);
     painter.fillPath(ring,
-                     ringed ? style::color(theme::accent) : style::color(theme::panel_border));
+                     look.ringed ? style::color(theme::accent) : style::color(theme::panel_border));
 
     QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
     fill.setColorAt(0.0, face.lighter(108));
@@ -153,27 +165,65 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(inner, inner_radius, inner_radius);
     painter.fillPath(shape, fill);
 
-    const QPixmap pixmap = scaled_picture(picture_, QSize(parts.picture_side, parts.picture_side),
-                                          painter.device()->devicePixelRatioF());
-    if (!pixmap.isNull()) {
-        const QSizeF shown = pixmap.deviceIndependentSize();
+    if (!picture.isNull()) {
+        const QSizeF shown = picture.deviceIndependentSize();
         const QPointF at(parts.art.center().x() - shown.width() / 2,
                          parts.art.center().y() - shown.height() / 2);
-        painter.setOpacity(isEnabled() ? 1.0 : 0.35);
-        painter.drawPixmap(at, pixmap);
+        painter.setOpacity(look.enabled ? 1.0 : 0.35);
+        painter.drawImage(at, picture);
         painter.setOpacity(1.0);
     }
 
-    QFont font = style::scaled_font(1, 1, true);
     const QRectF& caption = parts.caption;
     const qreal band = caption.height();
-    font.setPixelSize(std::max(11, static_cast<int>(band * 0.42)));
     painter.setFont(font);
-    painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
-                               : style::color(theme::text_muted));
+    painter.setPen(look.enabled
+                       ? (look.lit ? style::color(theme::accent) : style::color(theme::text))
+                       : style::color(theme::text_muted));
     painter.drawText(caption.adjusted(4, 0, -4, -band * 0.1), Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(text(), Qt::ElideRight,
+                     painter.fontMetrics().elidedText(caption_text, Qt::ElideRight,
                                                       static_cast<int>(caption.width() - 8)));
+}
+
+void PortraitButton::prepare_first_paint() {
+    const Look now = look(devicePixelRatioF());
+    if (now.size.isEmpty()) {
+        return;
+    }
+    const int side = tile(now.size).picture_side;
+    // Text may be drawn on any thread, on an image; the font is made here, where the
+    // application's font may be read.
+    prepared_ = Prepared{
+        now,
+        in_background([now, caption_text = text(), font = caption_font(now.size),
+                       make_picture = scaled_picture_job(picture_, QSize(side, side), now.ratio)] {
+            QImage image(now.size * now.ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(now.ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            draw(painter, now, caption_text, font, make_picture());
+            painter.end();
+            return image;
+        })};
+}
+
+void PortraitButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const Look now = look(painter.device()->devicePixelRatioF());
+    if (prepared_) {
+        Prepared prepared = std::move(*prepared_);
+        prepared_.reset();
+        if (prepared.look == now) {
+            const QImage image = result_or_empty(prepared.tile);
+            if (!image.isNull()) {
+                painter.drawImage(QPointF(0, 0), image);
+                return;
+            }
+        }
+    }
+    const int side = tile(now.size).picture_side;
+    const QPixmap pixmap = scaled_picture(picture_, QSize(side, side), now.ratio);
+    draw(painter, now, text(), caption_font(now.size), pixmap.toImage());
 }
 
 // --- Game --------------------------------------------------------------------------------
@@ -254,6 +304,10 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     for (int row = 0; row <= (index - 1) / kGridColumns; ++row) {
         grid_->setRowStretch(row, 1);
     }
+    // The keys start on the first enemy.
+    if (!enemy_buttons_.empty()) {
+        enemy_buttons_.front()->setFocus();
+    }
 
     main_menu_ = new QPushButton(QStringLiteral("Main Menu"), this);
     main_menu_->setObjectName(QStringLiteral("MainMenu"));
@@ -293,16 +347,15 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
 }
 
 void Game::prepare_first_frame() {
-    // Laid out now, at the size it is shown at, the tiles know their pictures' size: those and
-    // the backdrop are drawn on worker threads while the window is being shown.
+    // Laid out now, at the size it is shown at, the tiles know their size: they are drawn on
+    // worker threads while the window is being shown.
     ensurePolished();
     // A hidden widget lays out its children only when shown, so each level is done in turn.
     for (QLayout* level : {layout(), single_fight_->layout(), static_cast<QLayout*>(grid_)}) {
         level->activate();
     }
-    const qreal ratio = devicePixelRatioF();
-    for (const PortraitButton* button : enemy_buttons_) {
-        prepare_scaled_picture(button->picture(), button->picture_size(), ratio);
+    for (PortraitButton* button : enemy_buttons_) {
+        button->prepare_first_paint();
     }
 }
 
