@@ -4,11 +4,8 @@
 #include <functional>
 #include <future>
 #include <iostream>
-#include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include <QHash>
 #include <QImage>
@@ -36,51 +33,6 @@ QHash<QString, std::shared_future<QImage>>& decoding() {
 std::unordered_map<QString, std::future<QImage>>& scaling() {
     static auto& pending = *new std::unordered_map<QString, std::future<QImage>>;
     return pending;
-}
-
-// The scaled copies asked of a picture while it is being decoded: its decoding job makes them
-// the moment it has the picture, ahead of whatever else waits in the queue. Only that job
-// owns the list; should the job be dropped unstarted, the copies' futures are left without a
-// result.
-class ScaledCopiesWanted {
-  public:
-    using Scale = std::function<QImage(const QImage&)>;
-
-    // False once the picture has been delivered: then it is the caller's to scale.
-    bool add(std::shared_ptr<std::promise<QImage>> copy, Scale scale) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (delivered_) {
-            return false;
-        }
-        copies_.push_back({std::move(copy), std::move(scale)});
-        return true;
-    }
-
-    void deliver(const QImage& image) {
-        std::vector<Copy> copies;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            delivered_ = true;
-            copies.swap(copies_);
-        }
-        for (Copy& copy : copies) {
-            copy.promise->set_value(copy.scale(image));
-        }
-    }
-
-  private:
-    struct Copy {
-        std::shared_ptr<std::promise<QImage>> promise;
-        Scale scale;
-    };
-    std::mutex mutex_;
-    bool delivered_ = false;
-    std::vector<Copy> copies_;
-};
-
-QHash<QString, std::weak_ptr<ScaledCopiesWanted>>& wanted_copies() {
-    static auto& wanted = *new QHash<QString, std::weak_ptr<ScaledCopiesWanted>>;
-    return wanted;
 }
 
 QHash<QString, QPixmap>& loaded_pictures() {
@@ -130,6 +82,21 @@ QImage scaled_image(const QImage& source, QSize pixels) {
     return source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
+// The picture file at `path` scaled to fit `pixels`: the copy kept from an earlier run, or
+// else `source()` (the picture itself) scaled, whose copy is then kept. Runs on any thread.
+QImage kept_or_scaled(const PictureStore& store, const QString& path, QSize pixels,
+                      const std::function<QImage()>& source) {
+    QImage copy = store.load(path, pixels);
+    if (copy.isNull()) {
+        const QImage image = source();
+        if (!image.isNull()) {
+            copy = scaled_image(image, pixels);
+            store.save(path, pixels, copy);
+        }
+    }
+    return copy;
+}
+
 }  // namespace
 
 void preload_pictures(const QStringList& names) {
@@ -137,16 +104,11 @@ void preload_pictures(const QStringList& names) {
         if (loaded_pictures().contains(name) || decoding().contains(name)) {
             continue;
         }
-        auto waiting = std::make_shared<ScaledCopiesWanted>();
-        wanted_copies().insert(name, waiting);
         // Decoding is most of a picture's cost and may run anywhere; only the pixmap that
         // picture() makes of it belongs to the GUI thread.
-        decoding().insert(name,
-                          in_background([path = picture_path(name), waiting = std::move(waiting)] {
-                              QImage image = decoded_file(path);
-                              waiting->deliver(image);
-                              return image;
-                          }).share());
+        decoding().insert(name, in_background([path = picture_path(name)] {
+                                    return decoded_file(path);
+                                }).share());
     }
 }
 
@@ -162,7 +124,6 @@ const QPixmap& picture(const QString& name) {
         if (pending != decoding().end()) {
             pixmap = QPixmap::fromImage(result_or_empty(*pending));
             decoding().erase(pending);
-            wanted_copies().remove(name);
         }
         if (pixmap.isNull()) {
             pixmap.load(path);
@@ -190,46 +151,29 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
     if (scaling().count(key) != 0 || QPixmapCache::find(key, &cached)) {
         return;
     }
-    const QString path = picture_path(name);
-    const auto scale = [pixels, path, store = picture_store()](const QImage& image) {
-        if (image.isNull()) {
-            return QImage();
-        }
-        QImage copy = scaled_image(image, pixels);
-        store.save(path, pixels, copy);
-        return copy;
-    };
     const auto loaded = loaded_pictures().constFind(name);
     if (loaded != loaded_pictures().cend()) {
-        scaling().emplace(
-            key, in_background(
-                     [scale, path, pixels, store = picture_store(), image = loaded->toImage()] {
-                         QImage copy = store.load(path, pixels);
-                         return copy.isNull() ? scale(image) : copy;
-                     },
-                     Turn::Next));
+        // It waits on nothing, so it may go ahead of the queue.
+        scaling().emplace(key, in_background(
+                                   [path = picture_path(name), pixels, store = picture_store(),
+                                    image = loaded->toImage()] {
+                                       return kept_or_scaled(store, path, pixels,
+                                                             [&image] { return image; });
+                                   },
+                                   Turn::Next));
         return;
     }
     const auto pending = decoding().constFind(name);
     if (pending != decoding().cend()) {
-        auto copy = std::make_shared<std::promise<QImage>>();
-        const std::shared_ptr<ScaledCopiesWanted> waiting = wanted_copies().value(name).lock();
-        if (waiting && waiting->add(copy, scale)) {
-            scaling().emplace(key, copy->get_future());
-            return;
-        }
-        // Decoded already (or dropped): scaled ahead of the queue, as it waits on nothing.
-        scaling().emplace(
-            key,
-            in_background([scale, source = *pending] { return scale(result_or_empty(source)); },
-                          Turn::Next));
+        // Its decoding was handed in before this job, so waiting on it cannot stall the queue.
+        scaling().emplace(key, in_background([path = picture_path(name), pixels,
+                                              store = picture_store(), source = *pending] {
+                              return kept_or_scaled(store, path, pixels,
+                                                    [&source] { return result_or_empty(source); });
+                          }));
         return;
     }
-    // Neither loaded nor on its way: the copy kept from an earlier run, or else decoded here.
-    scaling().emplace(key, in_background([scale, path, pixels, store = picture_store()] {
-                          QImage copy = store.load(path, pixels);
-                          return copy.isNull() ? scale(decoded_file(path)) : copy;
-                      }));
+    scaling().emplace(key, in_background(scaled_picture_job(name, size, ratio)));
 }
 
 std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
@@ -240,14 +184,7 @@ std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
         if (pixels.isEmpty()) {
             return QImage();
         }
-        QImage copy = store.load(path, pixels);
-        if (copy.isNull()) {
-            const QImage image = decoded_file(path);
-            if (!image.isNull()) {
-                copy = scaled_image(image, pixels);
-                store.save(path, pixels, copy);
-            }
-        }
+        QImage copy = kept_or_scaled(store, path, pixels, [&path] { return decoded_file(path); });
         copy.setDevicePixelRatio(ratio);
         return copy;
     };

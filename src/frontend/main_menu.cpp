@@ -51,9 +51,7 @@ constexpr MenuEntry kMenu[] = {
 const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
                                   "tesk-mage yellow.png"};
 
-int px(double value) {
-    return static_cast<int>(std::lround(value));
-}
+using style::px;
 
 }  // namespace
 

@@ -26,9 +26,7 @@ namespace kv {
 
 namespace {
 
-int px(double value) {
-    return static_cast<int>(std::lround(value));
-}
+using style::px;
 
 struct MageLook {
     const char* color;  // the record key

@@ -22,9 +22,7 @@ namespace kv {
 
 namespace {
 
-int px(double value) {
-    return static_cast<int>(std::lround(value));
-}
+using style::px;
 
 struct PartyMember {
     const char* icon;
@@ -113,11 +111,6 @@ PortraitButton::Tile PortraitButton::tile(QSize size) {
             .adjusted(inset, inset, -inset, 0);
     parts.picture_side = static_cast<int>(std::min(parts.art.width(), parts.art.height()));
     return parts;
-}
-
-QSize PortraitButton::picture_size() const {
-    const int side = tile(size()).picture_side;
-    return {side, side};
 }
 
 PortraitButton::Look PortraitButton::look(qreal ratio) const {

@@ -32,8 +32,6 @@ class PortraitButton : public QAbstractButton {
     PortraitButton(const QString& text, const QString& picture, QWidget* parent = nullptr);
 
     const QString& picture() const { return picture_; }
-    // The size its picture is drawn at, for the button's present size.
-    QSize picture_size() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadialGradient>
 #include <QStyle>
 #include <QStyleFactory>
@@ -242,6 +243,15 @@ void set_own_sheet(QWidget* widget, const QString& sheet) {
     }
 }
 
+QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(object_name);
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
 double ui_scale(int width, int height) {
     const double by_width = width / 1280.0;
     const double by_height = height / 720.0;
@@ -301,13 +311,11 @@ class BackdropCache {
             add(Entry{size, ratio, glow_centre, drawn_now(size, ratio, glow_centre)});
         }
         Entry& entry = entries_.front();
-        try {
-            return entry.picture.get();
-        } catch (const std::future_error&) {
+        if (result_or_empty(entry.picture).isNull()) {
             // Its drawing was dropped unstarted: draw it now.
             entry.picture = drawn_now(size, ratio, glow_centre);
-            return entry.picture.get();
         }
+        return entry.picture.get();
     }
 
     // Starts drawing the backdrop on the background pool unless it is there already.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -13,6 +15,7 @@ class QApplication;
 class QPainter;
 class QRect;
 class QPointF;
+class QPushButton;
 class QWidget;
 
 namespace kv::style {
@@ -51,6 +54,15 @@ void set_own_sheet(QWidget* widget, const QString& sheet);
 // How much bigger than at 1280x720 the type and pictures of a holder this size should be:
 // 1 at 1280x720, about 0.85 at 1024x640, 3 at 3840x2160.
 double ui_scale(int width, int height);
+
+// A push button with its caption as its accessible name, named `object_name` for tests, with
+// a pointing-hand cursor, and never the default button of a dialog it sits in.
+QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent);
+
+// A length scaled to the window (value times ui_scale), in whole pixels.
+inline int px(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 // The application font at `points` times `scale`, optionally bold.
 QFont scaled_font(double points, double scale, bool bold = false);

@@ -207,17 +207,6 @@ QString type_caption(std::string_view key) {
     return key == "add_mana" ? QStringLiteral("Add Mana") : QStringLiteral("Attack");
 }
 
-QScrollArea* scrolling(CardGrid* grid, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(grid);
-    scroll->viewport()->setAutoFillBackground(false);
-    grid->setAutoFillBackground(false);
-    return scroll;
-}
-
 // The style sheet draws buttons with fixed padding and corners; at a large window they would
 // look pinched around their larger type.
 void scale_button_shape(QPushButton* button, double scale, bool compact) {
@@ -251,6 +240,18 @@ DisplayCard::DisplayCard(const CardDefinition& definition, QWidget* parent)
 }
 
 // --- CardGrid ----------------------------------------------------------------------------
+
+QScrollArea* scrolling_grid(CardGrid* grid, QWidget* parent, GridBackground background) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(grid);
+    scroll->viewport()->setAutoFillBackground(false);
+    // The scroller fills the grid's background with the window colour, the well's.
+    grid->setAutoFillBackground(background == GridBackground::Well);
+    return scroll;
+}
 
 CardGrid::CardGrid(QWidget* parent) : QWidget(parent) {
     flow_ = new detail::CardFlow(this);
@@ -419,7 +420,7 @@ void CardLibrary::build() {
         auto* grid = new CardGrid;
         grid->setObjectName(QString::fromLatin1(kPages[page].object_name) + QStringLiteral("Grid"));
         grid->setAccessibleName(page_title(page));
-        auto* scroll = scrolling(grid, holder);
+        auto* scroll = scrolling_grid(grid, holder, GridBackground::SeeThrough);
         column->addWidget(note);
         column->addWidget(scroll, 1);
         page_grids_[static_cast<std::size_t>(page)] = grid;
@@ -447,7 +448,7 @@ void CardLibrary::build() {
     shown_note_->setObjectName(QStringLiteral("ShownCount"));
     style::set_role(shown_note_, "muted");
     all_column->addWidget(shown_note_);
-    all_column->addWidget(scrolling(all_grid_, all_frame), 1);
+    all_column->addWidget(scrolling_grid(all_grid_, all_frame, GridBackground::SeeThrough), 1);
     all_row->addWidget(all_frame, 1);
 
     editor_ = new DeckEditorPanel(g_, this);

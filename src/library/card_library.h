@@ -83,6 +83,11 @@ class CardGrid : public QWidget {
     std::vector<CardView*> cards_;
 };
 
+// A grid in a vertical scroller without a frame. The scroller is see-through; the grid either
+// lies in a darker well or lets what is behind it show between the cards.
+enum class GridBackground { Well, SeeThrough };
+QScrollArea* scrolling_grid(CardGrid* grid, QWidget* parent, GridBackground background);
+
 // The card library (element `CardLibrary`): a full-window panel that shows either the five
 // piles of one character on tabbed pages, or every card of the catalogue with type and colour
 // filters. From a mage's pile pages, outside a battle, its Edit Deck button opens the deck

@@ -23,16 +23,6 @@ namespace kv {
 
 namespace {
 
-QScrollArea* scrolling(CardGrid* grid, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(grid);
-    scroll->viewport()->setAutoFillBackground(false);
-    return scroll;
-}
-
 QLabel* count_label(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -64,7 +54,7 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     deck_head->addWidget(deck_hint_);
     auto* deck_column = new QVBoxLayout(deck_side_);
     deck_column->addLayout(deck_head);
-    deck_column->addWidget(scrolling(deck_grid_, deck_side_), 1);
+    deck_column->addWidget(scrolling_grid(deck_grid_, deck_side_, GridBackground::Well), 1);
 
     // The sideboard side: its count and a list of cards, one under the other.
     sideboard_side_ = new QFrame(this);
@@ -80,7 +70,7 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     sideboard_list_->setObjectName(QStringLiteral("Sideboard"));
     sideboard_list_->setAccessibleName(QStringLiteral("Sideboard"));
     sideboard_list_->set_max_columns(1);
-    sideboard_scroll_ = scrolling(sideboard_list_, sideboard_side_);
+    sideboard_scroll_ = scrolling_grid(sideboard_list_, sideboard_side_, GridBackground::Well);
     sideboard_scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* sideboard_column = new QVBoxLayout(sideboard_side_);
     sideboard_column->addWidget(sideboard_count_, 0, Qt::AlignHCenter);

@@ -43,14 +43,7 @@ int scaled(double value, double scale) {
     return static_cast<int>(std::lround(value * scale));
 }
 
-QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(object_name);
-    button->setAccessibleName(caption);
-    button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
+using style::make_button;
 
 // The face of a tinted upgrade button; an untinted one keeps the game's own button look.
 QString upgrade_style(const UpgradeOption& upgrade) {

@@ -23,14 +23,7 @@ namespace kv {
 
 namespace {
 
-QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(object_name);
-    button->setAccessibleName(caption);
-    button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
+using style::make_button;
 
 }  // namespace
 

@@ -34,9 +34,7 @@ namespace kv {
 
 namespace {
 
-int px(double value) {
-    return static_cast<int>(std::lround(value));
-}
+using style::px;
 
 constexpr int kLadderButtonMinHeight = 75;
 

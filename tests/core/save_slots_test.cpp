@@ -16,19 +16,10 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::file_text;
 using testing::TempFolder;
 using testing::World;
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using testing::write_text;
 
 class SaveSlots : public ::testing::Test {
   protected:
@@ -54,15 +45,15 @@ class SaveSlots : public ::testing::Test {
 TEST_F(SaveSlots, SetupCreatesFreeSlotsOnceAndNeverTouchesExistingFiles) {
     ASSERT_TRUE(setup_save_slots(w.g));
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(read_text(slot(i)), R"({"empty":true})");
+        EXPECT_EQ(file_text(slot(i)), R"({"empty":true})");
 
     write_text(slot(1), R"({"empty":false,"anything":1})");
     write_text(slot(2), "not json at all");
     fs::remove(slot(0));
     ASSERT_TRUE(setup_save_slots(w.g));
-    EXPECT_EQ(read_text(slot(0)), R"({"empty":true})");
-    EXPECT_EQ(read_text(slot(1)), R"({"empty":false,"anything":1})");
-    EXPECT_EQ(read_text(slot(2)), "not json at all");
+    EXPECT_EQ(file_text(slot(0)), R"({"empty":true})");
+    EXPECT_EQ(file_text(slot(1)), R"({"empty":false,"anything":1})");
+    EXPECT_EQ(file_text(slot(2)), "not json at all");
     for (const auto& entry : fs::directory_iterator(w.g.data_dir)) {
         EXPECT_EQ(entry.path().extension(), ".json") << "no temporary file is left behind";
     }
@@ -76,7 +67,7 @@ TEST_F(SaveSlots, SavedGameLoadsBackExactlyWithItsKeyOrder) {
     EXPECT_TRUE(w.g.story_mode_details.contains("last_save_timestamp"));
     EXPECT_EQ(w.g.story_mode_details["game_version"], "v1.3");
     Record saved = w.g.story_mode_details;
-    EXPECT_EQ(read_text(slot(2)), saved.dump()) << "compact, in the record's own order";
+    EXPECT_EQ(file_text(slot(2)), saved.dump()) << "compact, in the record's own order";
 
     World other;
     other.g.data_dir = w.g.data_dir;
@@ -109,7 +100,7 @@ TEST_F(SaveSlots, NothingIsWrittenWithoutASlotOrAStory) {
     w.g.chosen_save_slot_index.reset();
     EXPECT_EQ(save_story(w.g).outcome, SaveOutcome::nothing_to_save);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(read_text(slot(i)), R"({"empty":true})");
+        EXPECT_EQ(file_text(slot(i)), R"({"empty":true})");
     EXPECT_EQ(w.console_text(), "");
 }
 
@@ -269,7 +260,7 @@ TEST_P(DamagedSlot, IsReportedRefusedAndLeftUntouched) {
     EXPECT_FALSE(load_story(game.g, 1));
     EXPECT_TRUE(game.g.story_mode_details.empty());
     EXPECT_EQ(game.g.chosen_save_slot_index, 0);
-    EXPECT_EQ(read_text(slot(1)), text);
+    EXPECT_EQ(file_text(slot(1)), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveSlots, DamagedSlot, ::testing::ValuesIn(kDamages),
@@ -283,7 +274,7 @@ TEST_F(SaveSlots, FailedWriteKeepsTheOldFileAndSaysSo) {
     play_a_little();
     w.g.chosen_save_slot_index = 1;
     ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
-    std::string before = read_text(slot(1));
+    std::string before = file_text(slot(1));
 
     fs::permissions(w.g.data_dir, fs::perms::owner_read | fs::perms::owner_exec);
     w.g.story_mode_details["total_wins"] = 9;
@@ -292,7 +283,7 @@ TEST_F(SaveSlots, FailedWriteKeepsTheOldFileAndSaysSo) {
 
     EXPECT_EQ(result.outcome, SaveOutcome::failed);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(read_text(slot(1)), before);
+    EXPECT_EQ(file_text(slot(1)), before);
     EXPECT_NE(w.console_text().find("Error writing save file " + slot(1).string()),
               std::string::npos);
 }
@@ -303,7 +294,7 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     play_a_little();
     w.g.chosen_save_slot_index = 0;
     ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
-    std::string before = read_text(slot(0));
+    std::string before = file_text(slot(0));
     w.g.story_mode_details["red_mage"]["deck"] = Record(std::vector<std::string>(200, "add_1_red"));
 
     auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
@@ -317,7 +308,7 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(result.outcome, SaveOutcome::failed);
-    EXPECT_EQ(read_text(slot(0)), before);
+    EXPECT_EQ(file_text(slot(0)), before);
     EXPECT_EQ(read_save_slot(w.g, 0).state, SlotState::saved);
     for (const auto& entry : fs::directory_iterator(w.g.data_dir)) {
         EXPECT_EQ(entry.path().extension(), ".json") << "the partial file is removed";

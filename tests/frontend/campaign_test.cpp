@@ -37,15 +37,9 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::file_text;
 using testing::TempFolder;
 using testing::World;
-
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A widget the player can see: shown, and not on a panel resting off the window.
 bool on_screen(const QWidget* widget) {

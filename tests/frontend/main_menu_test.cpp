@@ -13,6 +13,7 @@
 #include "core/character.h"
 #include "frontend/help_pages.h"
 #include "frontend/sliding_panels.h"
+#include "support/shown_navigator.h"
 #include "support/world.h"
 
 namespace kv {
@@ -24,16 +25,7 @@ class MainMenuTest : public ::testing::Test {
         navigator.register_screen(ScreenKind::MainMenu, [this](Navigator& nav) -> Screen* {
             return new MainMenu(world.g, nav);
         });
-        for (ScreenKind kind : {ScreenKind::Game, ScreenKind::StoryMode, ScreenKind::Battle}) {
-            navigator.register_screen(kind,
-                                      [](Navigator& nav) -> Screen* { return new Screen(nav); });
-        }
-        navigator.set_end_program_handler([this] { ++ends; });
-        navigator.resize(1280, 720);
-        navigator.show();
-        navigator.activateWindow();
-        // Keys reach the screen's shortcuts only in the active window.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&navigator));
+        EXPECT_TRUE(testing::show_with_stand_ins(navigator, ends));
     }
 
     MainMenu& open_menu() {

@@ -24,19 +24,10 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::file_text;
 using testing::TempFolder;
 using testing::World;
-
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void write_text(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
+using testing::write_text;
 
 // A saved story as the town would write it: new mages under the given names, the ladder at
 // `next_enemy` and, when given, the time of the save.

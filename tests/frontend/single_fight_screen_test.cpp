@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/pictures.h"
+#include "support/shown_navigator.h"
 #include "support/world.h"
 
 namespace kv {
@@ -22,16 +23,7 @@ class SingleFightTest : public ::testing::Test {
     SingleFightTest() {
         navigator.register_screen(
             ScreenKind::Game, [this](Navigator& nav) -> Screen* { return new Game(world.g, nav); });
-        for (ScreenKind kind : {ScreenKind::MainMenu, ScreenKind::StoryMode, ScreenKind::Battle}) {
-            navigator.register_screen(kind,
-                                      [](Navigator& nav) -> Screen* { return new Screen(nav); });
-        }
-        navigator.set_end_program_handler([this] { ++ends; });
-        navigator.resize(1280, 720);
-        navigator.show();
-        navigator.activateWindow();
-        // Keys reach the screen's shortcuts only in the active window.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&navigator));
+        EXPECT_TRUE(testing::show_with_stand_ins(navigator, ends));
     }
 
     Game& open_screen() {

@@ -27,15 +27,9 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::file_text;
 using testing::TempFolder;
 using testing::World;
-
-std::string file_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Stands in for the screens the town leads to.
 class StandIn : public Screen {

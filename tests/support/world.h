@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +31,19 @@ inline std::vector<std::string> keys(const Record& record) {
     for (auto it = record.begin(); it != record.end(); ++it)
         names.push_back(it.key());
     return names;
+}
+
+// A file's whole content, its bytes as they are; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Makes `text` the file's whole content.
+inline void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // A data folder of its own under the system's temporary folder, removed afterwards.
