@@ -34,10 +34,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
     // Reading the system's font list is the largest single cost of a first frame: it runs in
-    // the background while the window is being made. The window's icon comes next.
+    // the background while the window is being made.
     kv::in_background([] { return QFontDatabase::families().size(); });
     kv::keep_scaled_copies_in(kv::picture_copies_folder());
-    kv::preload_pictures({QStringLiteral("kestrelvaine.png")});
     kv::style::apply(app);
 
     // The two objects that live for the whole run, made before the first screen.

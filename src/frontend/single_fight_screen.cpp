@@ -393,7 +393,8 @@ void Game::apply_scale(double scale) {
     title_font.setFamily(QStringLiteral("DejaVu Serif"));
     title_->setFont(title_font);
     subtitle_->setFont(style::scaled_font(13, scale));
-    party_caption_->setFont(style::scaled_font(12, scale));
+    // The subtitle's font: one font engine fewer to make before the first frame.
+    party_caption_->setFont(subtitle_->font());
     for (QWidget* picture : party_pictures_) {
         picture->setFixedSize(party_picture_size(scale));
     }
