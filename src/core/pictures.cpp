@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPixmapCache>
@@ -137,7 +138,7 @@ const QPixmap& picture(const QString& name) {
 }
 
 void keep_scaled_copies_in(const QString& folder) {
-    picture_store() = PictureStore(folder);
+    picture_store() = PictureStore(folder, QCoreApplication::applicationFilePath());
 }
 
 void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio) {
@@ -186,6 +187,18 @@ std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
         }
         QImage copy = kept_or_scaled(store, path, pixels, [&path] { return decoded_file(path); });
         copy.setDevicePixelRatio(ratio);
+        return copy;
+    };
+}
+
+std::function<QImage()> kept_drawing_job(const QString& recipe, QSize pixels,
+                                         std::function<QImage()> draw) {
+    return [recipe, pixels, draw = std::move(draw), store = picture_store()] {
+        QImage copy = store.load_drawn(recipe, pixels);
+        if (copy.isNull()) {
+            copy = draw();
+            store.save_drawn(recipe, pixels, copy);
+        }
         return copy;
     };
 }

@@ -21,9 +21,10 @@ const QPixmap& picture(const QString& name);
 // when the work is done. Call from the GUI thread, like picture().
 void preload_pictures(const QStringList& names);
 
-// Scaled copies made by prepare_scaled_picture are also kept in `folder` between runs, so that
-// the next run's first frames read them instead of decoding their pictures. Call once at
-// start, before any picture is prepared; empty (the default) keeps none.
+// Scaled copies made by prepare_scaled_picture, and pictures drawn by kept_drawing_job, are
+// also kept in `folder` between runs, so that the next run's first frames read them instead of
+// decoding or drawing them. Call once at start, after the application object is made and
+// before any picture is prepared; empty (the default) keeps none.
 void keep_scaled_copies_in(const QString& folder);
 
 // Starts scaling the picture to what scaled_picture(name, size, device_pixel_ratio) gives, on
@@ -38,6 +39,13 @@ void prepare_scaled_picture(const QString& name, QSize size, qreal device_pixel_
 // the job on the GUI thread.
 std::function<QImage()> scaled_picture_job(const QString& name, QSize size,
                                            qreal device_pixel_ratio);
+
+// A job that gives a picture the game draws itself, `pixels` in size (a backdrop): the copy
+// kept by an earlier run of the same program when there is one, else what `draw` draws, whose
+// copy is then kept. `recipe` names everything the drawing depends on besides the program
+// itself. Make the job on the GUI thread; it may run on any.
+std::function<QImage()> kept_drawing_job(const QString& recipe, QSize pixels,
+                                         std::function<QImage()> draw);
 
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent
 // pixels) on a screen of the given device pixel ratio, so it stays sharp at HiDPI. Results are

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "core/background.h"
+#include "core/pictures.h"
 
 namespace kv::style {
 
@@ -319,11 +320,23 @@ class BackdropCache {
     }
 
     // Starts drawing the backdrop on the background pool unless it is there already.
+    // A backdrop drawn ahead, for a first frame, is also kept for the next run's.
     void prepare(QSize size, qreal ratio, const QPointF& glow_centre) {
         if (!bring_forward(size, ratio, glow_centre)) {
+            const QString recipe = QStringLiteral("backdrop %1x%2@%3 glow %4,%5")
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(ratio)
+                                       .arg(glow_centre.x())
+                                       .arg(glow_centre.y());
             // Gradients on an image may be drawn on any thread.
-            add(Entry{size, ratio, glow_centre,
-                      in_background([=] { return draw(size, ratio, glow_centre); }).share()});
+            auto kept = kept_drawing_job(recipe, size * ratio,
+                                         [=] { return draw(size, ratio, glow_centre); });
+            add(Entry{size, ratio, glow_centre, in_background([kept, ratio] {
+                                                    QImage picture = kept();
+                                                    picture.setDevicePixelRatio(ratio);
+                                                    return picture;
+                                                }).share()});
         }
     }
 

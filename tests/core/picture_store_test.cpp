@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,10 +30,13 @@ class PictureStoreTest : public ::testing::Test {
     PictureStoreTest() {
         source = folder_of(sources) + QStringLiteral("/wolf.png");
         write_source("first version");
+        write_file(program, "first build");
     }
 
-    void write_source(const QByteArray& content) {
-        QFile file(source);
+    void write_source(const QByteArray& content) { write_file(source, content); }
+
+    static void write_file(const QString& path, const QByteArray& content) {
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
@@ -45,7 +50,9 @@ class PictureStoreTest : public ::testing::Test {
 
     testing::TempFolder sources;
     testing::TempFolder copies;
-    PictureStore store{folder_of(copies) + QStringLiteral("/pictures")};
+    // Stands in for the program's own file, which drawn pictures depend on.
+    QString program = folder_of(sources) + QStringLiteral("/kestrelvaine");
+    PictureStore store{folder_of(copies) + QStringLiteral("/pictures"), program};
     QString source;
 };
 
@@ -59,6 +66,48 @@ TEST_F(PictureStoreTest, KeepsACopyPerSizeAndGivesItBack) {
     EXPECT_EQ(store.load(source, QSize(8, 8)), small);
     EXPECT_TRUE(store.load(source, QSize(20, 20)).isNull()) << "no copy of that size";
     EXPECT_TRUE(store.load(source + QStringLiteral(".other"), QSize(8, 8)).isNull());
+}
+
+TEST_F(PictureStoreTest, ACopyInUseStaysAsItWasWhenItIsReplaced) {
+    ASSERT_TRUE(store.save(source, QSize(8, 8), filled(QSize(8, 8), Qt::red)));
+    const QImage in_use = store.load(source, QSize(8, 8));
+    ASSERT_EQ(in_use, filled(QSize(8, 8), Qt::red));
+
+    ASSERT_TRUE(store.save(source, QSize(8, 8), filled(QSize(8, 8), Qt::blue)));
+    EXPECT_EQ(in_use, filled(QSize(8, 8), Qt::red));
+    EXPECT_EQ(store.load(source, QSize(8, 8)), filled(QSize(8, 8), Qt::blue));
+}
+
+TEST_F(PictureStoreTest, CopiesInUseHoldNoFileOpen) {
+    ASSERT_TRUE(store.save(source, QSize(8, 8), filled(QSize(8, 8), Qt::red)));
+    const auto open_files = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+    const auto before = open_files();
+    std::vector<QImage> in_use;
+    for (int i = 0; i < 40; ++i) {
+        in_use.push_back(store.load(source, QSize(8, 8)));
+        ASSERT_FALSE(in_use.back().isNull());
+    }
+    EXPECT_EQ(open_files(), before);
+    EXPECT_EQ(in_use.back(), filled(QSize(8, 8), Qt::red));
+}
+
+TEST_F(PictureStoreTest, KeepsADrawnPictureByItsRecipeForTheProgramThatDrewIt) {
+    const QString recipe = QStringLiteral("backdrop 16x9@1 glow 0.5,0.4");
+    const QImage backdrop = filled(QSize(16, 9), Qt::darkCyan);
+    ASSERT_TRUE(store.save_drawn(recipe, QSize(16, 9), backdrop));
+
+    EXPECT_EQ(store.load_drawn(recipe, QSize(16, 9)), backdrop);
+    EXPECT_TRUE(store.load_drawn(recipe + QStringLiteral(" "), QSize(16, 9)).isNull());
+    EXPECT_TRUE(store.load_drawn(recipe, QSize(16, 10)).isNull());
+    EXPECT_TRUE(store.load(recipe, QSize(16, 9)).isNull()) << "not a picture file's copy";
+
+    // A new build of the program draws it afresh.
+    write_file(program, "second, longer build");
+    EXPECT_TRUE(store.load_drawn(recipe, QSize(16, 9)).isNull());
+
+    const PictureStore without_program(store.folder());
+    EXPECT_FALSE(without_program.save_drawn(recipe, QSize(16, 9), backdrop));
+    EXPECT_TRUE(without_program.load_drawn(recipe, QSize(16, 9)).isNull());
 }
 
 TEST_F(PictureStoreTest, ACopyOfAChangedPictureIsNotUsed) {
@@ -130,11 +179,23 @@ TEST_F(PictureStoreTest, WithoutAUsableFolderNothingIsKept) {
     EXPECT_FALSE(store.save(source, QSize(8, 8), filled(QSize(9, 8), Qt::red)));
 }
 
-TEST_F(PictureStoreTest, KeepsNoMoreThanItsLimit) {
+TEST_F(PictureStoreTest, KeepsNoMoreThanItsLimitOfEachKind) {
     for (int i = 1; i <= PictureStore::kMostCopies + 5; ++i) {
         ASSERT_TRUE(store.save(source, QSize(i, 1), filled(QSize(i, 1), Qt::red)));
     }
-    EXPECT_EQ(QDir(store.folder()).entryList(QDir::Files).size(), PictureStore::kMostCopies);
+    for (int i = 1; i <= PictureStore::kMostDrawnCopies + 3; ++i) {
+        ASSERT_TRUE(store.save_drawn(QStringLiteral("backdrop"), QSize(i, 1),
+                                     filled(QSize(i, 1), Qt::red)));
+    }
+    const QDir folder(store.folder());
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.kvpx")}, QDir::Files).size(),
+              PictureStore::kMostCopies);
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.kvdx")}, QDir::Files).size(),
+              PictureStore::kMostDrawnCopies);
+    // The newest are the ones kept.
+    EXPECT_FALSE(
+        store.load_drawn(QStringLiteral("backdrop"), QSize(PictureStore::kMostDrawnCopies + 3, 1))
+            .isNull());
 }
 
 }  // namespace

@@ -136,5 +136,30 @@ TEST(Pictures, APreparedPictureIsReadFromTheCopyKeptByAnEarlierRun) {
     QPixmapCache::clear();
 }
 
+TEST(Pictures, APictureTheGameDrawsIsDrawnOnceAndReadFromItsCopyAfterThat) {
+    testing::TempFolder folder;
+    keep_scaled_copies_in(QString::fromStdString(folder.path().string()));
+    int drawings = 0;
+    const auto draw = [&drawings] {
+        ++drawings;
+        QImage image(16, 9, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkCyan);
+        return image;
+    };
+    const QString recipe = QStringLiteral("backdrop 16x9@1 glow 0.5,0.4");
+
+    const QImage first = kept_drawing_job(recipe, QSize(16, 9), draw)();
+    const QImage later = kept_drawing_job(recipe, QSize(16, 9), draw)();
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(later, first);
+    kept_drawing_job(QStringLiteral("another backdrop"), QSize(16, 9), draw)();
+    EXPECT_EQ(drawings, 2);
+
+    // Where nothing is kept, it is drawn each time.
+    keep_scaled_copies_in({});
+    EXPECT_EQ(kept_drawing_job(recipe, QSize(16, 9), draw)(), first);
+    EXPECT_EQ(drawings, 3);
+}
+
 }  // namespace
 }  // namespace kv
