@@ -30,6 +30,7 @@ void preload_remaining_pictures() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    kv::start_background_threads();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));

@@ -1,7 +1,10 @@
 #include "core/background.h"
 
+#include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 #include <QThreadPool>
@@ -71,6 +74,28 @@ Queue& queue() {
 }
 
 }  // namespace
+
+void start_background_threads() {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = std::min(kMostAtOnce, pool->maxThreadCount());
+    // Each waits, briefly, for the others to start, so that the pool makes a thread for each
+    // rather than handing them one after the other to the first.
+    struct Arrivals {
+        std::mutex mutex;
+        std::condition_variable all_in;
+        int count = 0;
+    };
+    auto arrivals = std::make_shared<Arrivals>();
+    for (int i = 0; i < threads; ++i) {
+        pool->start([arrivals, threads] {
+            std::unique_lock<std::mutex> lock(arrivals->mutex);
+            ++arrivals->count;
+            arrivals->all_in.notify_all();
+            arrivals->all_in.wait_for(lock, std::chrono::milliseconds(50),
+                                      [&] { return arrivals->count >= threads; });
+        });
+    }
+}
 
 void finish_background_jobs() {
     queue().finish();

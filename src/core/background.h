@@ -25,6 +25,12 @@ enum class Turn { InTurn, Next };
 template <typename Job>
 auto in_background(Job job, Turn turn = Turn::InTurn) -> std::future<std::invoke_result_t<Job>>;
 
+// Makes the threads that run the jobs before there is work for them; call it first thing in
+// main. A new thread takes its first turn on the core of the thread that made it, so making
+// them while the application object is still being built keeps that turn off the way to the
+// first frame. Returns at once; the threads then wait, idle, for the first jobs.
+void start_background_threads();
+
 // For the end of the program: drops the jobs that have not started (their futures are left
 // without a result) and waits for those that have. Call it before the application object
 // goes, so that no job outlives what it works on.

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <QThreadPool>
+
 namespace kv {
 namespace {
 
@@ -112,6 +114,29 @@ TEST(Background, FinishingDropsTheJobsNotStartedAndWaitsForTheOthers) {
     EXPECT_EQ(second.get(), 2);
     // The queue takes new jobs afterwards.
     EXPECT_EQ(in_background([] { return 7; }).get(), 7);
+}
+
+TEST(Background, ThreadsMadeAheadHoldNoneOfThePoolWhateverItsSize) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int usual = pool->maxThreadCount();
+    for (int most : {1, 2, 8}) {
+        SCOPED_TRACE(most);
+        pool->setMaxThreadCount(most);
+        start_background_threads();
+        EXPECT_TRUE(pool->waitForDone(5000)) << "the threads wait for each other only briefly";
+        EXPECT_EQ(in_background([] { return 5; }).get(), 5);
+    }
+
+    // With one of two threads taken by other work, the one that starts gives up waiting.
+    pool->setMaxThreadCount(2);
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    pool->start([opened] { opened.wait(); });
+    start_background_threads();
+    EXPECT_EQ(in_background([] { return 6; }).get(), 6);
+    gate.set_value();
+    EXPECT_TRUE(pool->waitForDone(5000));
+    pool->setMaxThreadCount(usual);
 }
 
 }  // namespace
