@@ -320,7 +320,9 @@ class BackdropCache {
     }
 
     // Starts drawing the backdrop on the background pool unless it is there already.
-    // A backdrop drawn ahead, for a first frame, is also kept for the next run's.
+    // A backdrop drawn ahead, for a first frame, is also kept for the next run's. A kept copy
+    // comes back opaque but with premultiplied alpha, which draws quicker from its mapped file
+    // than a plain copy of opaque rows would.
     void prepare(QSize size, qreal ratio, const QPointF& glow_centre) {
         if (!bring_forward(size, ratio, glow_centre)) {
             const QString recipe = QStringLiteral("backdrop %1x%2@%3 glow %4,%5")
