@@ -251,44 +251,30 @@ int scaled_px(double size, double scale) {
 // The panel's buttons and name field take their look from the application style sheet, which
 // pads them for a 1280x720 window; at other sizes they grow by the difference, as their type
 // does. (Padding set in a style sheet of the panel's own cost every panel a style of its own,
-// and every one of its children a second pass through the style sheet rules.)
-class PanelButton : public QPushButton {
+// and every one of its children a second pass through the style sheet rules.) `PadX` and
+// `PadY` are the style sheet's padding on each side, in pixels.
+template <class Control, int PadX, int PadY>
+class ScaledControl : public Control {
   public:
-    using QPushButton::QPushButton;
+    using Control::Control;
 
     void set_scale(double scale) {
         if (scale != scale_) {
             scale_ = scale;
-            updateGeometry();
+            this->updateGeometry();
         }
     }
-    QSize sizeHint() const override { return QPushButton::sizeHint() + extra(); }
-    QSize minimumSizeHint() const override { return QPushButton::minimumSizeHint() + extra(); }
+    QSize sizeHint() const override { return Control::sizeHint() + extra(); }
+    QSize minimumSizeHint() const override { return Control::minimumSizeHint() + extra(); }
 
   private:
-    QSize extra() const {
-        return QSize(2 * (scaled_px(8, scale_) - 8), 2 * (scaled_px(3, scale_) - 3));
-    }
+    static int growth(int pad, double scale) { return pad == 0 ? 0 : scaled_px(pad, scale) - pad; }
+    QSize extra() const { return QSize(2 * growth(PadX, scale_), 2 * growth(PadY, scale_)); }
     double scale_ = 1.0;
 };
 
-class NameEntry : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-    void set_scale(double scale) {
-        if (scale != scale_) {
-            scale_ = scale;
-            updateGeometry();
-        }
-    }
-    QSize sizeHint() const override { return QLineEdit::sizeHint() + extra(); }
-    QSize minimumSizeHint() const override { return QLineEdit::minimumSizeHint() + extra(); }
-
-  private:
-    QSize extra() const { return QSize(0, 2 * (scaled_px(3, scale_) - 3)); }
-    double scale_ = 1.0;
-};
+using PanelButton = ScaledControl<QPushButton, 8, 3>;
+using NameEntry = ScaledControl<QLineEdit, 0, 3>;
 
 QFont pixel_font(double pixels, double scale, bool bold) {
     QFont font = QApplication::font();

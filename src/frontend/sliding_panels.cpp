@@ -58,6 +58,15 @@ void SlidingPanels::add_panel(QWidget* panel) {
     entries_.push_back(Entry{panel, nullptr});
 }
 
+bool in_view(const QWidget* widget) {
+    if (widget == nullptr || !widget->isVisible()) {
+        return false;
+    }
+    const QWidget* window = widget->window();
+    const QRect in_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return in_window.intersects(window->rect());
+}
+
 std::vector<QWidget*> SlidingPanels::panels() const {
     std::vector<QWidget*> result;
     for (const Entry& e : entries_) {

@@ -22,6 +22,10 @@ namespace kv {
 // from wherever the panel stands. When the holder is resized, every panel takes the new size,
 // and one resting off-screen moves to the new -width or +width; a running slide ends at the
 // same rest in the new width.
+// Whether the player sees `widget`: it is shown, and lies at least partly inside its window,
+// not on a panel resting off to one side.
+bool in_view(const QWidget* widget);
+
 class SlidingPanels : public QObject {
     Q_OBJECT
 

@@ -40,6 +40,7 @@
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
 #include "frontend/navigator.h"
+#include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 
 namespace kv {
@@ -61,16 +62,6 @@ struct NotShown : std::runtime_error {
 
 [[noreturn]] void fail(const QString& what) {
     throw NotShown(what.toStdString());
-}
-
-// A widget the player can see: shown, and not on a panel resting off the window.
-bool on_screen(const QWidget* widget) {
-    if (widget == nullptr || !widget->isVisible()) {
-        return false;
-    }
-    const QWidget* window = widget->window();
-    const QRect in_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    return in_window.intersects(window->rect());
 }
 
 class Photographer {
@@ -114,7 +105,7 @@ class Photographer {
         expect_popup_title(QStringLiteral("Menu"), "the battle menu after Esc");
         shoot(QStringLiteral("battle-menu.png"));
         key(Qt::Key_Escape);
-        if (on_screen(seen_or_null<QWidget>(QStringLiteral("MenuPopup")))) {
+        if (in_view(seen_or_null<QWidget>(QStringLiteral("MenuPopup")))) {
             fail(QStringLiteral("the battle menu stayed open after a second Esc"));
         }
 
@@ -129,7 +120,7 @@ class Photographer {
         shoot(QStringLiteral("library-over-battle.png"));
         click(QStringLiteral("back_button"), library);
         settle(kSlideWaitMs);
-        if (on_screen(library)) {
+        if (in_view(library)) {
             fail(QStringLiteral("the card library did not slide away again"));
         }
 
@@ -162,7 +153,7 @@ class Photographer {
         }
         shoot(QStringLiteral("help-page.png"));
         click(QStringLiteral("Close"), help);
-        if (on_screen(help)) {
+        if (in_view(help)) {
             fail(QStringLiteral("the help stayed open after Close"));
         }
 
@@ -306,7 +297,7 @@ class Photographer {
     QWidget* active_mage_panel() const {
         BattleScreen& screen = battle();
         QWidget* panel = screen.panel_of(*screen.engine().active());
-        if (!on_screen(panel)) {
+        if (!in_view(panel)) {
             fail(QStringLiteral("the active mage's panel is not on screen"));
         }
         return panel;
@@ -331,7 +322,7 @@ class Photographer {
             // The enemy's turn: it plays on its own timer.
             if (!shot.isEmpty() && battle().enemy_card_view() != nullptr) {
                 settle(kEffectWaitMs);
-                if (active_is_mage() || !on_screen(battle().enemy_card_view())) {
+                if (active_is_mage() || !in_view(battle().enemy_card_view())) {
                     fail(QStringLiteral("the enemy's card is not on screen in its turn"));
                 }
                 shoot(shot);
@@ -358,7 +349,7 @@ class Photographer {
         int best = -1;
         int best_score = 0;
         for (std::size_t i = 0; i < views.size() && i < 4; ++i) {
-            if (!views[i]->isEnabled() || !on_screen(views[i])) {
+            if (!views[i]->isEnabled() || !in_view(views[i])) {
                 continue;
             }
             const Card& card = views[i]->card();
@@ -414,7 +405,7 @@ class Photographer {
         QWidget* party = seen<QWidget>(QStringLiteral("PartyList"));
         std::vector<QWidget*> panels;
         for (QWidget* panel : party->findChildren<QWidget*>(QStringLiteral("Mage"))) {
-            if (on_screen(panel)) {
+            if (in_view(panel)) {
                 panels.push_back(panel);
             }
         }
@@ -426,7 +417,7 @@ class Photographer {
 
     static CardView* first_enabled_card(const QWidget* under) {
         for (CardView* card : under->findChildren<CardView*>()) {
-            if (card->isEnabled() && on_screen(card)) {
+            if (card->isEnabled() && in_view(card)) {
                 return card;
             }
         }
@@ -443,7 +434,7 @@ class Photographer {
         }
         T* found = nullptr;
         for (T* each : root->findChildren<T*>(name)) {
-            if (!on_screen(each)) {
+            if (!in_view(each)) {
                 continue;
             }
             if (found != nullptr) {

@@ -41,22 +41,12 @@ using testing::file_text;
 using testing::TempFolder;
 using testing::World;
 
-// A widget the player can see: shown, and not on a panel resting off the window.
-bool on_screen(const QWidget* widget) {
-    if (widget == nullptr || !widget->isVisible()) {
-        return false;
-    }
-    const QWidget* window = widget->window();
-    const QRect in_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    return in_window.intersects(window->rect());
-}
-
 // The one widget of type T named `name` under `root` that the player sees.
 template <class T>
 T* seen(const QWidget* root, const QString& name) {
     T* found = nullptr;
     for (T* each : root->findChildren<T*>(name)) {
-        if (!on_screen(each)) {
+        if (!in_view(each)) {
             continue;
         }
         if (found != nullptr) {
@@ -195,9 +185,9 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->isVisible());
     press<SaveSlot>(QStringLiteral("SaveSlot1"));
-    ASSERT_TRUE(on_screen(chooser->confirm_overwrite()));
+    ASSERT_TRUE(in_view(chooser->confirm_overwrite()));
     press(QStringLiteral("Confirm"));
-    ASSERT_TRUE(on_screen(chooser->name_characters()));
+    ASSERT_TRUE(in_view(chooser->name_characters()));
     type_into(QStringLiteral("BlueMageName"), QStringLiteral("Aster"));
     type_into(QStringLiteral("RedMageName"), QStringLiteral("Brand"));
     type_into(QStringLiteral("YellowMageName"), QStringLiteral("Cyra"));
@@ -230,12 +220,12 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
 
     win_the_battle();
     MenuPopupView* popup = current<BattleScreen>()->menu_popup_view();
-    ASSERT_TRUE(on_screen(popup));
+    ASSERT_TRUE(in_view(popup));
     EXPECT_EQ(popup->findChild<QLabel*>(QStringLiteral("Title"))->text(),
               QStringLiteral("You WIN!"));
-    EXPECT_TRUE(on_screen(popup->return_to_town()));
-    EXPECT_FALSE(on_screen(popup->main_menu())) << "a story battle goes back to town only";
-    EXPECT_FALSE(on_screen(popup->quit()));
+    EXPECT_TRUE(in_view(popup->return_to_town()));
+    EXPECT_FALSE(in_view(popup->main_menu())) << "a story battle goes back to town only";
+    EXPECT_FALSE(in_view(popup->quit()));
     EXPECT_EQ(slot_file(1), Record({{"empty", true}}));
 
     key(Qt::Key_T);
@@ -260,13 +250,13 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     // The red mage buys the first card the shop offers that its gold covers.
     press(QStringLiteral("ShopButton"), town->mage_panels()[1]);
     Shop* shop = town->shop();
-    ASSERT_TRUE(on_screen(shop));
+    ASSERT_TRUE(in_view(shop));
     EXPECT_EQ(shop->pos().x(), 0);
     ASSERT_NE(shop->active_shopper(), nullptr);
     EXPECT_EQ(shop->active_shopper()->char_name, "Brand");
     CardView* offer = nullptr;
     for (CardView* view : shop->add_mana_for_sale()) {
-        if (offer == nullptr && view->isEnabled() && on_screen(view)) {
+        if (offer == nullptr && view->isEnabled() && in_view(view)) {
             offer = view;
         }
     }
@@ -283,7 +273,7 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     EXPECT_EQ(ids(story()["red_mage"]["deck"]), red_deck);
     EXPECT_EQ(get_int(story()["red_mage"], "gold"), red_gold - bought.shop_cost);
     press(QStringLiteral("Back"), shop);
-    EXPECT_FALSE(on_screen(shop));
+    EXPECT_FALSE(in_view(shop));
     EXPECT_EQ(town->story_container()->pos().x(), 0);
     EXPECT_EQ(seen<QLabel>(town->mage_panels()[1], QStringLiteral("GoldText"))->text(),
               QStringLiteral("Gold: %1").arg(red_gold - bought.shop_cost));
@@ -297,9 +287,9 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
 
     // Saved into the slot the new game picked.
     press(QStringLiteral("SaveGame"));
-    ASSERT_TRUE(on_screen(town->confirm_dialog()));
+    ASSERT_TRUE(in_view(town->confirm_dialog()));
     press(QStringLiteral("SaveConfirmButton"));
-    EXPECT_FALSE(on_screen(town->confirm_dialog()));
+    EXPECT_FALSE(in_view(town->confirm_dialog()));
     EXPECT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     EXPECT_EQ(town->save_notice()->text(), QStringLiteral("Saved in Save Slot 1"));
     const Record saved = slot_file(1);
@@ -387,9 +377,9 @@ TEST_F(Campaign, ASingleFightGoesBackToTheMainMenuAndLeavesNoStory) {
     }
     press(QStringLiteral("Menu"));
     MenuPopupView* popup = battle->menu_popup_view();
-    ASSERT_TRUE(on_screen(popup));
-    EXPECT_FALSE(on_screen(popup->return_to_town())) << "a single fight has no town";
-    EXPECT_TRUE(on_screen(popup->quit()));
+    ASSERT_TRUE(in_view(popup));
+    EXPECT_FALSE(in_view(popup->return_to_town())) << "a single fight has no town";
+    EXPECT_TRUE(in_view(popup->quit()));
     press(QStringLiteral("MainMenu"), popup);
 
     ASSERT_EQ(navigator.current_kind(), ScreenKind::MainMenu);
@@ -421,15 +411,15 @@ TEST_F(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     press(QStringLiteral("SaveConfirmButton"));
     LoadSavePopup* chooser = town->save_slot_chooser();
     ASSERT_NE(chooser, nullptr);
-    ASSERT_TRUE(on_screen(chooser));
+    ASSERT_TRUE(in_view(chooser));
     EXPECT_EQ(chooser->mode(), LoadSavePopup::Mode::save_story);
     EXPECT_EQ(chooser->title()->text(), QStringLiteral("Save Your Story"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(chooser->slot(i)->isEnabled()) << "any slot may take the story: " << i;
     }
     press(QStringLiteral("Close"), chooser);
-    EXPECT_FALSE(on_screen(chooser));
-    ASSERT_TRUE(on_screen(town->save_message()));
+    EXPECT_FALSE(in_view(chooser));
+    ASSERT_TRUE(in_view(town->save_message()));
     EXPECT_TRUE(town->save_message_text()->text().contains(QStringLiteral("nothing was written")));
     press(QStringLiteral("SaveMessageOk"));
     EXPECT_FALSE(w.g.chosen_save_slot_index.has_value());
@@ -440,11 +430,11 @@ TEST_F(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     // Saving again, into slot 2 this time.
     press(QStringLiteral("SaveGame"));
     press(QStringLiteral("SaveConfirmButton"));
-    ASSERT_TRUE(on_screen(chooser));
+    ASSERT_TRUE(in_view(chooser));
     press<SaveSlot>(QStringLiteral("SaveSlot2"), chooser);
-    ASSERT_TRUE(on_screen(chooser->confirm_overwrite()));
+    ASSERT_TRUE(in_view(chooser->confirm_overwrite()));
     press(QStringLiteral("Confirm"), chooser);
-    EXPECT_FALSE(on_screen(chooser));
+    EXPECT_FALSE(in_view(chooser));
     EXPECT_EQ(w.g.chosen_save_slot_index, 2);
     EXPECT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     const Record saved = slot_file(2);
