@@ -25,6 +25,7 @@
 #include "core/story_record.h"
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
+#include "frontend/application.h"
 #include "frontend/main_menu.h"
 #include "frontend/navigator.h"
 #include "frontend/sliding_panels.h"
@@ -331,7 +332,7 @@ BENCHMARK(BM_StatsPopup)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    kv::Application app(argc, argv);
     kv::style::apply(app);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
 #include "frontend/app_paths.h"
+#include "frontend/application.h"
 #include "frontend/style.h"
 
 namespace {
@@ -31,7 +32,7 @@ void preload_remaining_pictures() {
 
 int main(int argc, char* argv[]) {
     kv::start_background_threads();
-    QApplication app(argc, argv);
+    kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
     // Reading the system's font list is the largest single cost of a first frame: it runs in

@@ -18,7 +18,9 @@
 #include "core/pictures.h"
 #include "core/rich_text_view.h"
 #include "core/timings.h"
+#include "frontend/application.h"
 #include "frontend/help_pages.h"
+#include "frontend/input_layers.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 #include "library/card_library.h"
@@ -60,38 +62,14 @@ std::optional<BattleKey> battle_key(int qt_key) {
     }
 }
 
-bool is_input_event(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// Keys let go while the window was not looking would stay held for ever.
-bool forgets_keys(QEvent::Type type) {
-    switch (type) {
-        case QEvent::WindowDeactivate:
-        case QEvent::FocusOut:
-            return true;
-        default:
-            return false;
-    }
-}
-
 QPushButton* control(const QString& name, const QString& caption, const QString& accessible,
                      QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(accessible);
     b->setToolTip(accessible);
-    b->setFocusPolicy(Qt::NoFocus);  // the battle's keys are read on every event instead
+    // Reachable with Tab; a click leaves the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setMinimumHeight(40);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
@@ -118,12 +96,18 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
 }
 
 BattleScreen::~BattleScreen() {
-    qApp->removeEventFilter(this);
+    stop_listening();
     engine_.set_listener(nullptr);
 }
 
+void BattleScreen::stop_listening() {
+    if (Application* app = Application::instance()) {
+        app->remove_listener(this);
+    }
+}
+
 void BattleScreen::leaving() {
-    qApp->removeEventFilter(this);
+    stop_listening();
     engine_.set_listener(nullptr);
     pause_waiting_ = false;
 }
@@ -334,7 +318,6 @@ void BattleScreen::rebuild_hand() {
         return;
     for (Card* card : active->pile_hand) {
         auto* view = new CardView(*card, action_grid_);
-        view->setFocusPolicy(Qt::NoFocus);
         connect(view, &CardView::card_played_signal, this,
                 [this](Card* pressed) { engine_.press_card(*pressed); });
         action_layout_->addWidget(view);
@@ -432,48 +415,45 @@ void BattleScreen::switch_to_battle() {
         slides_->close(library_);
 }
 
-bool BattleScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && forgets_keys(event->type())) {
-        held_keys_.clear();
+bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
+    if (retired() || !isVisible() || receiver->window() != window()) {
+        return false;
     }
-    if (retired() || !isVisible() || !is_input_event(event->type()) || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != window()) {
-        return Screen::eventFilter(watched, event);
-    }
-    // An event the receiver ignores travels up to its parents and passes the filter again:
-    // it counts once.
-    auto* receiver = static_cast<QWidget*>(watched);
-    const bool travelling = event == last_event_ && static_cast<int>(event->type()) == last_type_ &&
-                            last_receiver_ != nullptr && receiver->isAncestorOf(last_receiver_);
-    last_event_ = event;
-    last_type_ = static_cast<int>(event->type());
-    last_receiver_ = receiver;
-    if (travelling) {
-        return Screen::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::KeyPress) {
-        held_keys_.insert(static_cast<QKeyEvent*>(event)->key());
-    } else if (event->type() == QEvent::KeyRelease &&
-               !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        held_keys_.erase(static_cast<QKeyEvent*>(event)->key());
+    // The battle's keys act only on the layer the player sees on top: the battle, or its menu
+    // (also beneath the help pages opened from it). Over the battle alone the help pages take
+    // their own keys.
+    const QWidget* top = layers::top_modal(window());
+    const bool menu_shown = engine_.menu_popup().visible;
+    if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
+        return false;
     }
     std::set<BattleKey> held;
-    for (int key : held_keys_) {
+    for (int key : Application::instance()->held_keys()) {
         if (auto k = battle_key(key))
             held.insert(*k);
     }
-    if (!held.empty())
-        handle_keys(held);
-    return Screen::eventFilter(watched, event);
+    // While the card library covers the battle, no key reaches a control it hides.
+    if (!menu_shown && !in_view(container_)) {
+        held.erase(held.upper_bound(BattleKey::cancel), held.end());
+    }
+    if (held.empty()) {
+        return false;
+    }
+    const BattleAction action = battle_key_action(held, engine_);
+    if (action == BattleAction::none) {
+        return false;
+    }
+    run_action(action);
+    // A battle key that acted is the battle's alone; a click goes on to what it clicked.
+    const bool key_event = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key_event && battle_key(static_cast<QKeyEvent*>(event)->key()).has_value();
 }
 
 void BattleScreen::showEvent(QShowEvent* event) {
     Screen::showEvent(event);
-    // The battle reads its keys from every widget of its window, but only once it is shown:
-    // the events of its own making need not pass the filter.
-    if (!filtering_) {
-        qApp->installEventFilter(this);
-        filtering_ = true;
+    // The battle reads its keys on every input event of its window, once it is shown.
+    if (Application* app = Application::instance()) {
+        app->add_listener(this);
     }
 }
 

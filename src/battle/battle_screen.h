@@ -9,6 +9,7 @@
 #include "battle/battle_engine.h"
 #include "battle/battle_keys.h"
 #include "battle/battle_listener.h"
+#include "frontend/application.h"
 #include "frontend/navigator.h"
 
 class QGridLayout;
@@ -32,7 +33,7 @@ class SlidingPanels;
 // controls, the status log and the popup. The engine decides; this screen shows what the
 // engine reports, schedules the enemy's pauses and turns keys and clicks into the engine's
 // commands.
-class BattleScreen : public Screen, private BattleListener {
+class BattleScreen : public Screen, private BattleListener, private Application::InputListener {
     Q_OBJECT
 
   public:
@@ -57,7 +58,6 @@ class BattleScreen : public Screen, private BattleListener {
     void leaving() override;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -73,6 +73,10 @@ class BattleScreen : public Screen, private BattleListener {
     void mana_changed() override;
     void enemy_pause_started() override;
 
+    // Application::InputListener: the keyboard handler, on every input event.
+    bool input_event(QWidget* receiver, QEvent* event) override;
+    void stop_listening();
+
     void build();
     void build_panels();
     void rebuild_hand();
@@ -86,12 +90,7 @@ class BattleScreen : public Screen, private BattleListener {
     Globals& g_;
     BattleEngine engine_;
     bool built_ = false;
-    bool filtering_ = false;  // the application's events, from the first show on
     bool pause_waiting_ = false;
-    std::set<int> held_keys_;
-    const QEvent* last_event_ = nullptr;
-    int last_type_ = 0;
-    QPointer<QWidget> last_receiver_;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;

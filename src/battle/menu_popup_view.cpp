@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "battle/battle_engine.h"
+#include "frontend/input_layers.h"
 #include "frontend/style.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setAccessibleName(caption);
-    b->setFocusPolicy(Qt::NoFocus);  // the popup's keys are the battle's own
+    b->setFocusPolicy(Qt::TabFocus);
     b->setMinimumHeight(40);
     return b;
 }
@@ -60,6 +61,8 @@ MenuPopupView::MenuPopupView(QWidget* holder) : QWidget(holder) {
     for (QPushButton* b : {back_to_battle_, return_to_town_, main_menu_, help_, quit_}) {
         layout->addWidget(b);
     }
+    // Escape and the letters are the battle's own keys of the popup.
+    layers::make_modal(this);
     hide();
 }
 

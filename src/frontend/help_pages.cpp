@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/pictures.h"
+#include "frontend/input_layers.h"
 #include "frontend/style.h"
 #include "frontend/theme.h"
 
@@ -514,6 +515,7 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
     if (holder_ != nullptr) {
         holder_->installEventFilter(this);
     }
+    layers::make_modal(this, close_);
     fit_to_holder();
     apply_scale(style::ui_scale(width(), height()));
     hide();

@@ -18,6 +18,7 @@
 
 #include "core/globals.h"
 #include "core/pictures.h"
+#include "frontend/input_layers.h"
 #include "frontend/main_menu.h"
 #include "frontend/scrim.h"
 #include "frontend/style.h"
@@ -624,6 +625,9 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     }
     confirm_overwrite_->hide();
     name_characters_->hide();
+    layers::make_modal(this, close_);
+    layers::make_modal(confirm_overwrite_, confirm_cancel_, confirm_);
+    layers::make_modal(name_characters_, name_cancel_, start_game_);
 
     if (holder_ != nullptr) {
         holder_->installEventFilter(this);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QEasingCurve>
 #include <QEvent>
 #include <QVariantAnimation>
 
 #include "core/timings.h"
+#include "frontend/input_layers.h"
 
 namespace kv {
 
@@ -39,7 +41,7 @@ SlidingPanels::SlidingPanels(QWidget* holder, QWidget* main_panel)
     main_panel->setParent(holder);
     main_panel->setGeometry(0, 0, holder->width(), holder->height());
     main_panel->show();
-    entries_.push_back(Entry{main_panel, nullptr});
+    entries_.push_back(Entry{main_panel, nullptr, nullptr});
     holder->installEventFilter(this);
 }
 
@@ -54,8 +56,8 @@ void SlidingPanels::add_panel(QWidget* panel) {
     }
     panel->setParent(holder_);
     panel->setGeometry(-holder_->width(), 0, holder_->width(), holder_->height());
-    panel->show();
-    entries_.push_back(Entry{panel, nullptr});
+    panel->hide();  // resting off to the side: nothing in it takes the focus or a key
+    entries_.push_back(Entry{panel, nullptr, nullptr});
 }
 
 bool in_view(const QWidget* widget) {
@@ -78,19 +80,36 @@ std::vector<QWidget*> SlidingPanels::panels() const {
 }
 
 void SlidingPanels::open(QWidget* panel) {
-    if (panel == nullptr || panel == main_panel_) {
+    Entry* e = entry(panel);
+    if (e == nullptr || panel == main_panel_) {
         return;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && main_panel_->isAncestorOf(focused)) {
+        e->opener = focused;
     }
     slide(main_panel_, holder_->width());
     slide(panel, 0);
+    layers::focus_first(panel);
 }
 
 void SlidingPanels::close(QWidget* panel) {
-    if (panel == nullptr || panel == main_panel_) {
+    Entry* e = entry(panel);
+    if (e == nullptr || panel == main_panel_) {
         return;
     }
     slide(panel, -holder_->width());
     slide(main_panel_, 0);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || panel->isAncestorOf(focused)) {
+        QPointer<QWidget> opener = e->opener;
+        if (opener != nullptr && layers::takes_input(opener) && opener->isEnabled()) {
+            opener->setFocus(Qt::OtherFocusReason);
+        } else {
+            layers::focus_first(main_panel_);
+        }
+    }
+    e->opener = nullptr;
 }
 
 void SlidingPanels::slide(QWidget* panel, int target_x) {
@@ -108,6 +127,7 @@ void SlidingPanels::slide(QWidget* panel, int target_x) {
     animation->setEasingCurve(QEasingCurve::InOutBack);
     animation->setStartValue(panel->x());
     animation->setEndValue(target_x);
+    panel->show();  // live while it moves
     QPointer<QWidget> guarded = panel;
     connect(animation, &QVariantAnimation::valueChanged, this, [this, guarded](const QVariant& x) {
         if (guarded != nullptr) {
@@ -116,6 +136,8 @@ void SlidingPanels::slide(QWidget* panel, int target_x) {
     });
     connect(animation, &QVariantAnimation::finished, this, [this, guarded] {
         if (guarded != nullptr) {
+            // At rest off to a side it takes no input until its next slide.
+            guarded->setVisible(guarded->x() == 0);
             emit slide_finished(guarded);
         }
     });

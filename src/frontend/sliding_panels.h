@@ -10,6 +10,10 @@ class QVariantAnimation;
 
 namespace kv {
 
+// Whether the player sees `widget`: it is shown, and lies at least partly inside its window,
+// not on a panel resting off to one side.
+bool in_view(const QWidget* widget);
+
 // The full-window panels of one holder (the main menu, the battle screen, the town, the shop)
 // and their horizontal slides.
 //
@@ -22,9 +26,11 @@ namespace kv {
 // from wherever the panel stands. When the holder is resized, every panel takes the new size,
 // and one resting off-screen moves to the new -width or +width; a running slide ends at the
 // same rest in the new width.
-// Whether the player sees `widget`: it is shown, and lies at least partly inside its window,
-// not on a panel resting off to one side.
-bool in_view(const QWidget* widget);
+//
+// A panel resting off to a side is hidden, so nothing in it takes the focus, a key or a place
+// in the accessibility tree; it is shown again as its slide starts, so input stays live
+// during a slide. Opening a panel moves the focus into it, closing it gives the focus back to
+// the control that opened it.
 
 class SlidingPanels : public QObject {
     Q_OBJECT
@@ -74,6 +80,7 @@ class SlidingPanels : public QObject {
     struct Entry {
         QPointer<QWidget> panel;
         QVariantAnimation* animation = nullptr;
+        QPointer<QWidget> opener;  // had the focus on the main panel when this panel opened
     };
 
     Entry* entry(const QWidget* panel);

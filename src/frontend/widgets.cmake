@@ -2,7 +2,9 @@
 # the save slot chooser, the single-fight screen and the help pages.
 list(APPEND KV_UI_SOURCES
   frontend/app.cpp
+  frontend/application.cpp
   frontend/help_pages.cpp
+  frontend/input_layers.cpp
   frontend/main_menu.cpp
   frontend/navigator.cpp
   frontend/save_slot_chooser.cpp

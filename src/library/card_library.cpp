@@ -649,6 +649,14 @@ void CardLibrary::setup_grid_with_character(Character& character, const QString&
     add_cards_to_chardecks();
 }
 
+void CardLibrary::forget_character() {
+    current_character_ = nullptr;
+    editor_->forget_character();
+    show_pile_pages();
+    edit_deck_->setEnabled(false);
+    add_cards_to_chardecks();
+}
+
 void CardLibrary::setup_grid_no_character(const std::vector<std::string>& cards) {
     char_decks_->hide();
     editor_->hide();

@@ -117,6 +117,9 @@ class CardLibrary : public QWidget {
     // pages are a picture taken now: they do not follow later changes of the piles. The
     // character must outlive the library or its next setup.
     void setup_grid_with_character(Character& character, const QString& button_name);
+    // Lets go of the character shown, which is about to go away: the piles empty, the deck
+    // editor closes and Edit Deck is disabled until the next character.
+    void forget_character();
     // Shows the all-cards view with these card ids, in this order, every filter on.
     void setup_grid_no_character(const std::vector<std::string>& cards);
     // The same with every catalogue card, in catalogue order.

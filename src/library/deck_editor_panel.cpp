@@ -149,6 +149,11 @@ void DeckEditorPanel::clear() {
     views_.clear();
 }
 
+void DeckEditorPanel::forget_character() {
+    clear();
+    character_ = nullptr;
+}
+
 void DeckEditorPanel::open(Character& character) {
     clear();
     character_ = &character;

@@ -37,6 +37,8 @@ class DeckEditorPanel : public QWidget {
     // (timings::kDeckEditorFirstCountMs). The character must outlive the editor's session.
     void open(Character& character);
     Character* character() const { return character_; }
+    // Ends the session without a change and lets go of the character, which is going away.
+    void forget_character();
     const DeckEditor& editor() const { return editor_; }
 
     // What a card press runs: selects that card, releasing the one selected before.

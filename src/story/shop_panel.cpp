@@ -19,6 +19,7 @@
 #include "core/character.h"
 #include "core/character_panel.h"
 #include "core/globals.h"
+#include "frontend/input_layers.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 #include "frontend/theme.h"
@@ -482,6 +483,13 @@ void Shop::setup_with_character(const Character& town_mage) {
 }
 
 void Shop::cleanup_shop() {
+    // A question still open about the last shopper ends as if it had been declined.
+    if (confirm_dialog_->isVisibleTo(this)) {
+        on_cancel_sale_pressed();
+    }
+    if (library_ != nullptr) {
+        library_->forget_character();
+    }
     delete shopper_panel_;
     shopper_panel_ = nullptr;
     shopper_.reset();
@@ -590,7 +598,9 @@ void Shop::show_dialog(QWidget* item, std::string_view text, bool purchase_optio
     place_dialog();
     confirm_dialog_->raise();
     confirm_dialog_->show();
-    (purchase_options ? to_main_deck_ : confirm_sale_)->setFocus();
+    QPushButton* answer = purchase_options ? to_main_deck_ : confirm_sale_;
+    layers::make_modal(confirm_dialog_, cancel_sale_, answer);
+    answer->setFocus();
 }
 
 void Shop::hide_dialog() {

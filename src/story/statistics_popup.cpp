@@ -16,6 +16,7 @@
 
 #include "core/globals.h"
 #include "core/rich_text_view.h"
+#include "frontend/input_layers.h"
 #include "frontend/style.h"
 #include "story/statistics.h"
 
@@ -69,6 +70,7 @@ StatsPopup::StatsPopup(Globals& g, QWidget* holder) : QWidget(holder), g_(g), ho
     if (holder_ != nullptr) {
         holder_->installEventFilter(this);
     }
+    layers::make_modal(this, close_);
     fit_to_holder();
     apply_scale(style::ui_scale(width(), height()));
     hide();

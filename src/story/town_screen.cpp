@@ -22,6 +22,7 @@
 #include "core/save_slots.h"
 #include "core/story_record.h"
 #include "frontend/help_pages.h"
+#include "frontend/input_layers.h"
 #include "frontend/save_slot_chooser.h"
 #include "frontend/scrim.h"
 #include "frontend/sliding_panels.h"
@@ -469,6 +470,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     QPushButton* cancel = make_button(QStringLiteral("Cancel"), "Cancel", confirm_card_, "quiet");
     connect(cancel, &QPushButton::clicked, this, &StoryMode::on_cancel_pressed);
     dialog_buttons_.push_back(cancel);
+    confirm_cancel_ = cancel;
 
     auto* dialog_column = new QVBoxLayout(confirm_card_);
     dialog_column->addWidget(confirm_text_);
@@ -502,6 +504,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     message_column->addWidget(save_message_title_);
     message_column->addWidget(save_message_text_);
     message_column->addWidget(save_message_ok_, 0, Qt::AlignHCenter);
+    layers::make_modal(save_message_, save_message_ok_, save_message_ok_);
     auto* message_centre = new QHBoxLayout(save_message_);
     message_centre->addWidget(save_message_card_, 0, Qt::AlignCenter);
     save_message_->hide();
@@ -649,7 +652,9 @@ void StoryMode::show_confirm_dialog(const QString& text, QWidget* group) {
     confirm_dialog_->raise();
     confirm_dialog_->show();
     story_container_->hide();
-    group->findChildren<QPushButton*>().constLast()->setFocus();
+    QPushButton* answer = group->findChildren<QPushButton*>().constLast();
+    layers::make_modal(confirm_dialog_, confirm_cancel_, answer);
+    answer->setFocus();
 }
 
 void StoryMode::on_main_menu_pressed() {

@@ -174,6 +174,7 @@ class StoryMode : public Screen {
     std::vector<QPushButton*> town_buttons_;
 
     QWidget* confirm_dialog_ = nullptr;
+    QPushButton* confirm_cancel_ = nullptr;
     QFrame* confirm_card_ = nullptr;
     QLabel* confirm_text_ = nullptr;
     QWidget* main_menu_confirm_ = nullptr;

@@ -39,6 +39,7 @@
 #include "core/globals.h"
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
+#include "frontend/application.h"
 #include "frontend/navigator.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
@@ -529,7 +530,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
     const QStringList args = QApplication::arguments();

@@ -146,6 +146,10 @@ TEST_F(BattleScreenTest, EscapeOpensTheMenuWhoseKeysThenApply) {
     EXPECT_TRUE(screen->help_popup()->isVisible());
     key(Qt::Key_B);
     EXPECT_FALSE(popup->isVisible());
+    // Over the battle alone the help pages are on top: Escape closes them, not the battle's.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(screen->help_popup()->isVisible());
+    EXPECT_FALSE(popup->isVisible());
     key(Qt::Key_Escape);
     key(Qt::Key_Q);
     EXPECT_TRUE(ended);

@@ -3,6 +3,7 @@
 list(APPEND KV_UI_TEST_SOURCES
   frontend/app_test.cpp
   frontend/help_pages_test.cpp
+  frontend/input_layers_test.cpp
   frontend/main_menu_test.cpp
   frontend/navigator_test.cpp
   frontend/save_slot_chooser_test.cpp

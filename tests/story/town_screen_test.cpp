@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -393,6 +395,8 @@ TEST_F(TownTest, TheStatisticsAndHelpOpenAboveTheTown) {
     QTest::mouseClick(town.story_container()->findChild<QPushButton*>(QStringLiteral("Stats")),
                       Qt::LeftButton);
     EXPECT_TRUE(town.stats_popup()->isVisible());
+    QTest::keyClick(town.stats_popup(), Qt::Key_Escape);
+    EXPECT_FALSE(town.stats_popup()->isVisible());
     QTest::mouseClick(town.story_container()->findChild<QPushButton*>(QStringLiteral("Help")),
                       Qt::LeftButton);
     EXPECT_TRUE(town.how_to_play()->isVisible());

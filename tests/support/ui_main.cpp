@@ -5,11 +5,12 @@
 #include <QStandardPaths>
 
 #include "core/background.h"
+#include "frontend/application.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
+    kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);
     const int status = RUN_ALL_TESTS();
