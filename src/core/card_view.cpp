@@ -12,6 +12,7 @@
 
 #include "core/card.h"
 #include "core/pictures.h"
+#include "frontend/style.h"
 #include "frontend/theme.h"
 
 namespace kv {
@@ -483,8 +484,7 @@ void CardView::paint_card(QPainter& p) const {
         p.drawRoundedRect(face.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
     }
     if (hasFocus()) {
-        p.setPen(QPen(qcolor(theme::accent), 2, Qt::DashLine));
-        p.drawRoundedRect(face.adjusted(3.5, 3.5, -3.5, -3.5), radius - 3, radius - 3);
+        style::paint_focus_ring(p, face, radius);
     }
 }
 

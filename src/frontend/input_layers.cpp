@@ -1,6 +1,7 @@
 #include "frontend/input_layers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <QAbstractButton>
@@ -107,6 +108,50 @@ void give_focus(QWidget* widget, Qt::FocusReason reason) {
     }
 }
 
+// The button beside `from` in the direction of an arrow key, among the buttons that share
+// its parent (a grid of cards or tiles, a row or column of buttons): the nearest whose centre
+// lies that way, a step along the same row or column counting for less than one across.
+QWidget* neighbour(QWidget* from, int arrow) {
+    if (qobject_cast<QAbstractButton*>(from) == nullptr || from->parentWidget() == nullptr) {
+        return nullptr;
+    }
+    const QPoint here = from->geometry().center();
+    QWidget* best = nullptr;
+    int best_score = 0;
+    for (QObject* child : from->parentWidget()->children()) {
+        auto* button = qobject_cast<QAbstractButton*>(child);
+        if (button == nullptr || button == from || !tab_stop(button, from->parentWidget())) {
+            continue;
+        }
+        const QPoint d = button->geometry().center() - here;
+        int along = 0;
+        int across = 0;
+        switch (arrow) {
+            case Qt::Key_Right:
+                along = d.x(), across = d.y();
+                break;
+            case Qt::Key_Left:
+                along = -d.x(), across = d.y();
+                break;
+            case Qt::Key_Down:
+                along = d.y(), across = d.x();
+                break;
+            default:
+                along = -d.y(), across = d.x();
+                break;
+        }
+        if (along <= 0) {
+            continue;
+        }
+        const int score = along + 2 * std::abs(across);
+        if (best == nullptr || score < best_score) {
+            best = button;
+            best_score = score;
+        }
+    }
+    return best;
+}
+
 // Moves the focus into a modal layer as it is shown, and back out as it is hidden.
 class LayerWatch : public QObject {
   public:
@@ -207,6 +252,17 @@ void focus_next(QWidget* layer, bool forward) {
 }
 
 bool input_event(QWidget* receiver, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        if ((k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (QWidget* next = neighbour(QApplication::focusWidget(), k)) {
+                give_focus(next, Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
     QWidget* top = top_modal(receiver->window());
     if (top == nullptr) {
         return false;  // the panels at rest are hidden, so Qt's own focus chain will do

@@ -431,7 +431,7 @@ void SaveSlot::paintEvent(QPaintEvent*) {
 
     // A button that cannot be pressed (the preview) never lights up.
     const bool pressable = !testAttribute(Qt::WA_TransparentForMouseEvents);
-    const bool lit = isEnabled() && pressable && (hovered_ || hasFocus());
+    const bool lit = isEnabled() && pressable && hovered_;
     const qreal edge = std::max(2.0, 2.0 * scale_);
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const qreal radius = 14 * scale_;
@@ -459,6 +459,9 @@ void SaveSlot::paintEvent(QPaintEvent*) {
     }
     painter.setPen(rim);
     painter.drawPath(shape);
+    if (hasFocus()) {
+        style::paint_focus_ring(painter, tile, radius);
+    }
 
     if (!details_shown() && isEnabled() && pressable &&
         (shown_state_ == SlotState::free || shown_state_ == SlotState::missing)) {

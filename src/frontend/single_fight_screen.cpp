@@ -114,11 +114,10 @@ PortraitButton::Tile PortraitButton::tile(QSize size) {
 }
 
 PortraitButton::Look PortraitButton::look(qreal ratio) const {
-    // Hover lights the whole tile; keyboard focus alone only rings it in gold. A tile whose
-    // window is not shown yet counts the focus it will have once it is.
+    // Hover lights the whole tile and rings it in gold; keyboard focus rings it in the focus
+    // colour. A tile whose window is not shown yet counts the focus it will have once it is.
     const bool focused = hasFocus() || (!window()->isVisible() && window()->focusWidget() == this);
-    return {size(),   ratio,      isEnabled() && hovered_, isEnabled() && (hovered_ || focused),
-            isDown(), isEnabled()};
+    return {size(), ratio, isEnabled() && hovered_, isEnabled() && focused, isDown(), isEnabled()};
 }
 
 QFont PortraitButton::caption_font(QSize size) {
@@ -140,7 +139,8 @@ void PortraitButton::draw(QPainter& painter, const Look& look, const QString& ca
     }
     const qreal radius = std::min(parts.face.width(), parts.face.height()) * 0.08;
     // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
-    const qreal rim = look.ringed ? parts.edge * 1.6 : parts.edge;
+    const bool rimmed = look.ringed || look.lit;
+    const qreal rim = rimmed ? parts.edge * 1.6 : parts.edge;
     const QRectF inner = parts.face.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
     const qreal inner_radius = std::max(0.0, radius - rim / 2);
     QPainterPath ring;
@@ -148,8 +148,9 @@ void PortraitButton::draw(QPainter& painter, const Look& look, const QString& ca
     ring.addRoundedRect(parts.face.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2), radius + rim / 2,
                         radius + rim / 2);
     ring.addRoundedRect(inner, inner_radius, inner_radius);
-    painter.fillPath(ring,
-                     look.ringed ? style::color(theme::accent) : style::color(theme::panel_border));
+    painter.fillPath(ring, look.ringed ? style::color(theme::focus)
+                           : look.lit  ? style::color(theme::accent)
+                                       : style::color(theme::panel_border));
 
     QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
     fill.setColorAt(0.0, face.lighter(108));

@@ -63,7 +63,7 @@ class PortraitButton : public QAbstractButton {
         QSize size;
         qreal ratio;
         bool lit;
-        bool ringed;
+        bool ringed;  // has the keyboard focus
         bool down;
         bool enabled;
         bool operator==(const Look& other) const {

@@ -95,13 +95,13 @@ QPushButton {
     padding: 8px 20px;
 }
 QPushButton:hover { background-color: @panel_hover; border-color: @accent; }
-QPushButton:focus { border-color: @accent; }
+QPushButton:focus { border-color: @focus; }
 QPushButton:pressed { background-color: @panel_pressed; }
 QPushButton:disabled { background-color: @disabled; color: @disabled_text; border-color: @border; }
 
 QPushButton[kvRole="primary"] { background-color: @accent; color: @ink; border-color: @accent_dark; }
 QPushButton[kvRole="primary"]:hover { background-color: @accent_hover; border-color: @text; }
-QPushButton[kvRole="primary"]:focus { border-color: @text; }
+QPushButton[kvRole="primary"]:focus { border-color: @focus; }
 QPushButton[kvRole="primary"]:pressed { background-color: @accent_dark; }
 QPushButton[kvRole="primary"]:disabled {
     background-color: @disabled; color: @disabled_text; border-color: @border;
@@ -109,6 +109,7 @@ QPushButton[kvRole="primary"]:disabled {
 
 QPushButton[kvRole="quiet"] { background-color: transparent; border-color: transparent; }
 QPushButton[kvRole="quiet"]:hover { background-color: @panel; border-color: @accent; }
+QPushButton[kvRole="quiet"]:focus { border-color: @focus; }
 QPushButton[kvRole="quiet"]:disabled { background-color: transparent; color: @muted; }
 
 QFrame[kvRole="panel"] {
@@ -126,7 +127,7 @@ QLineEdit {
     border-radius: 6px; padding: 4px 8px; selection-background-color: @accent;
     selection-color: @ink;
 }
-QLineEdit:focus { border-color: @accent; }
+QLineEdit:focus { border-color: @focus; }
 
 QTabWidget::pane { border: 2px solid @border; border-radius: 8px; top: -2px; background: @panel; }
 QTabBar::tab {
@@ -142,6 +143,7 @@ QListWidget {
     padding: 4px; outline: none;
 }
 QListWidget::item { padding: 6px 10px; border-radius: 6px; }
+QListWidget:focus, QTextBrowser:focus { border-color: @focus; }
 QListWidget::item:hover { background-color: @panel_hover; }
 QListWidget::item:selected { background-color: @accent; color: @ink; }
 
@@ -180,7 +182,7 @@ kv--CharacterPanel QPushButton {
 }
 kv--CharacterPanel QPushButton:hover { background: @small_button; border-color: @accent; }
 kv--CharacterPanel QPushButton:pressed { background: @small_pressed; }
-kv--CharacterPanel QPushButton:focus { border-color: @accent; }
+kv--CharacterPanel QPushButton:focus { border-color: @focus; }
 kv--CharacterPanel QPushButton:disabled {
     background: @small_button; color: @text; border-color: @border;
 }
@@ -211,6 +213,7 @@ kv--CharacterPanel QLineEdit {
         {"@text", text},
         {"@muted", muted},
         {"@accent", accent},
+        {"@focus", css_hex(theme::focus)},
         {"@ink", ink},
         {"@disabled", disabled},
     };
@@ -257,6 +260,17 @@ double ui_scale(int width, int height) {
     const double by_width = width / 1280.0;
     const double by_height = height / 720.0;
     return std::clamp(std::min(by_width, by_height), 0.75, 3.0);
+}
+
+void paint_focus_ring(QPainter& painter, const QRectF& shape, qreal radius) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color(theme::focus), 3));
+    // Inside the shape, so no edge of the control clips it.
+    painter.drawRoundedRect(shape.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1.5),
+                            std::max(0.0, radius - 1.5));
+    painter.restore();
 }
 
 QFont scaled_font(double points, double scale, bool bold) {

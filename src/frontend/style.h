@@ -64,6 +64,10 @@ inline int px(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+// The keyboard focus ring of a custom-painted control around `shape` (a rounded rectangle
+// of `radius`): the one look of focus everywhere, apart from the gold of hover.
+void paint_focus_ring(QPainter& painter, const QRectF& shape, qreal radius);
+
 // The application font at `points` times `scale`, optionally bold.
 QFont scaled_font(double points, double scale, bool bold = false);
 

@@ -59,7 +59,8 @@ inline constexpr Rgb panel{0x2f, 0x42, 0x56};       // mage panels, popups, list
 inline constexpr Rgb panel_border{0x16, 0x20, 0x2a};
 inline constexpr Rgb text{0xe8, 0xed, 0xf2};
 inline constexpr Rgb text_muted{0x9f, 0xb0, 0xc0};
-inline constexpr Rgb accent{0xf2, 0xb6, 0x32};    // gold: focus, titles, gold amounts
+inline constexpr Rgb accent{0xf2, 0xb6, 0x32};    // gold: hover, titles, gold amounts
+inline constexpr Rgb focus{0x6c, 0xe4, 0xff};     // the keyboard's ring, unlike any hover
 inline constexpr Rgb disabled{0x6b, 0x77, 0x85};  // fill of a disabled control, not text
 inline constexpr Rgb danger{0xff, 0x8a, 0x7e};    // damage, fallen mages, warnings
 inline constexpr Rgb success{0x6f, 0xd4, 0x6a};   // victory, mana gained

@@ -179,7 +179,7 @@ void LadderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const bool lit = isEnabled() && (hovered_ || hasFocus());
+    const bool lit = isEnabled() && hovered_;
     const bool next = standing_ == LadderStanding::next;
     const qreal edge = std::max(2.0, 2.0 * scale_);
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
@@ -317,6 +317,9 @@ void LadderButton::paintEvent(QPaintEvent*) {
     painter.setPen(rim);
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
+    if (hasFocus()) {
+        style::paint_focus_ring(painter, tile, radius);
+    }
 }
 
 // --- StoryMode -----------------------------------------------------------------------------

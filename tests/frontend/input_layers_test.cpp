@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -29,7 +31,10 @@
 #include "frontend/main_menu.h"
 #include "frontend/navigator.h"
 #include "frontend/save_slot_chooser.h"
+#include "frontend/single_fight_screen.h"
 #include "frontend/sliding_panels.h"
+#include "frontend/style.h"
+#include "frontend/theme.h"
 #include "library/card_library.h"
 #include "story/shop_panel.h"
 #include "story/statistics_popup.h"
@@ -488,6 +493,64 @@ TEST_F(LayersTest, TheCardLibraryOverTheBattleLeavesOnlyTheMenuKey) {
     EXPECT_EQ(screen.engine().active()->ap_current, ap);
     key(Qt::Key_Escape);
     EXPECT_TRUE(screen.menu_popup_view()->isVisible());
+}
+
+// --- focus that a player can see ----------------------------------------------------------
+
+TEST_F(LayersTest, ArrowsMoveThroughTheTilesByRowAndColumn) {
+    ASSERT_TRUE(active);
+    ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
+    settle();
+    const auto& tiles = current<Game>()->enemy_buttons();
+    ASSERT_GE(tiles.size(), 6u);
+    QWidget* first = tiles.front();
+    first->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    QWidget* right = QApplication::focusWidget();
+    EXPECT_EQ(right->y(), first->y()) << "Right stays in the row";
+    EXPECT_GT(right->x(), first->x());
+    key(Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    key(Qt::Key_Down);
+    QWidget* below = QApplication::focusWidget();
+    EXPECT_GT(below->y(), first->y()) << "Down goes a row down";
+    EXPECT_EQ(below->x(), first->x()) << "in the same column";
+    key(Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
+// How many pixels of a picture are, near enough, the colour of the keyboard's ring.
+int focus_pixels(const QImage& image) {
+    const QColor ring = style::color(theme::focus);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - ring.red()) + std::abs(c.green() - ring.green()) +
+                    std::abs(c.blue() - ring.blue()) <
+                30) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST_F(LayersTest, TheFocusRingIsDrawnOnlyForTheFocusAndNotForHover) {
+    ASSERT_TRUE(active);
+    ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
+    settle();
+    const auto& tiles = current<Game>()->enemy_buttons();
+    ASSERT_GE(tiles.size(), 2u);
+    QWidget* tile = tiles[1];
+    tiles[0]->setFocus(Qt::TabFocusReason);
+    QTest::mouseMove(tile);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), tile->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(tile, &enter);
+    EXPECT_EQ(focus_pixels(tile->grab().toImage()), 0) << "hover alone draws no focus ring";
+    tile->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_GT(focus_pixels(tile->grab().toImage()), 40) << "the focused tile is ringed";
 }
 
 // --- held keys --------------------------------------------------------------------------------
