@@ -66,9 +66,13 @@ std::vector<std::string> ids(const Record& list) {
     return out;
 }
 
+// How the player works the controls: with the mouse, or with the keyboard alone (Tab to a
+// control, Space to press it).
+enum class Hands { mouse, keyboard };
+
 // Every screen of the game on a window-sized navigator; the end of the program is counted,
 // not done.
-class Campaign : public ::testing::Test {
+class Campaign : public ::testing::TestWithParam<Hands> {
   protected:
     Campaign() {
         w.g.data_dir = folder.path();
@@ -76,6 +80,35 @@ class Campaign : public ::testing::Test {
         navigator.set_end_program_handler([this] { ++ends; });
         navigator.resize(1280, 720);
         navigator.show();
+        navigator.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&navigator));
+    }
+
+    bool keyboard() const { return GetParam() == Hands::keyboard; }
+
+    // Where the keyboard's keys go: the widget with the focus.
+    QWidget* key_target() {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused : &navigator;
+    }
+
+    // Tabs until `control` has the focus, as a player without a mouse reaches it.
+    void reach(QWidget* control) {
+        for (int step = 0; step < 600 && QApplication::focusWidget() != control; ++step) {
+            QTest::keyClick(key_target(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), control)
+            << control->objectName().toStdString() << " cannot be reached with Tab";
+    }
+
+    void click(QAbstractButton* control) {
+        if (keyboard()) {
+            reach(control);
+            QTest::keyClick(control, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(control, Qt::LeftButton);
+        }
+        settle();
     }
 
     // Slides ended and discarded screens gone, as the event loop would have it by now.
@@ -94,19 +127,23 @@ class Campaign : public ::testing::Test {
         T* control = seen<T>(root, name);
         ASSERT_NE(control, nullptr) << name.toStdString() << " is not on screen";
         ASSERT_TRUE(control->isEnabled()) << name.toStdString() << " is disabled";
-        QTest::mouseClick(control, Qt::LeftButton);
-        settle();
+        click(control);
     }
 
     void key(Qt::Key k) {
-        QTest::keyClick(&navigator, k);
+        QTest::keyClick(keyboard() ? key_target() : &navigator, k);
         settle();
     }
 
     void type_into(const QString& field_name, const QString& text) {
         auto* field = seen<QLineEdit>(navigator.current(), field_name);
         ASSERT_NE(field, nullptr) << field_name.toStdString();
-        field->clear();
+        if (keyboard()) {
+            reach(field);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        } else {
+            field->clear();
+        }
         QTest::keyClicks(field, text);
     }
 
@@ -175,7 +212,7 @@ class Campaign : public ::testing::Test {
     int ends = 0;
 };
 
-TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
+TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     ASSERT_TRUE(navigator.switch_to(ScreenKind::MainMenu));
     settle();
 
@@ -264,8 +301,7 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     const CardDefinition& bought = offer->card().definition();
     const int red_gold = get_int(story()["red_mage"], "gold");
     std::vector<std::string> red_deck = ids(story()["red_mage"]["deck"]);
-    QTest::mouseClick(offer, Qt::LeftButton);
-    settle();
+    click(offer);
     EXPECT_EQ(shop->card_to_be_purchased(), &bought);
     press(QStringLiteral("PurchaseCardToMainDeck"));
     EXPECT_EQ(shop->card_to_be_purchased(), nullptr);
@@ -356,7 +392,7 @@ TEST_F(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(Campaign, ASingleFightGoesBackToTheMainMenuAndLeavesNoStory) {
+TEST_P(Campaign, ASingleFightGoesBackToTheMainMenuAndLeavesNoStory) {
     ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
     settle();
     press<PortraitButton>(QStringLiteral("Wolf"));
@@ -396,7 +432,7 @@ TEST_F(Campaign, ASingleFightGoesBackToTheMainMenuAndLeavesNoStory) {
     EXPECT_EQ(ends, 0);
 }
 
-TEST_F(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
+TEST_P(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
     settle();
     press(QStringLiteral("NewStory"));
@@ -444,6 +480,12 @@ TEST_F(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     EXPECT_EQ(slot_file(0), Record({{"empty", true}}));
     EXPECT_EQ(ends, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hands, Campaign, ::testing::Values(Hands::mouse, Hands::keyboard),
+                         [](const ::testing::TestParamInfo<Hands>& hands) {
+                             return std::string(hands.param == Hands::mouse ? "Mouse"
+                                                                            : "KeyboardOnly");
+                         });
 
 }  // namespace
 }  // namespace kv
