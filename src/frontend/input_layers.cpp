@@ -124,22 +124,11 @@ QWidget* neighbour(QWidget* from, int arrow) {
             continue;
         }
         const QPoint d = button->geometry().center() - here;
-        int along = 0;
-        int across = 0;
-        switch (arrow) {
-            case Qt::Key_Right:
-                along = d.x(), across = d.y();
-                break;
-            case Qt::Key_Left:
-                along = -d.x(), across = d.y();
-                break;
-            case Qt::Key_Down:
-                along = d.y(), across = d.x();
-                break;
-            default:
-                along = -d.y(), across = d.x();
-                break;
-        }
+        // How far the button lies the arrow's way, and how far off to the side.
+        const bool sideways = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
+        const int sign = arrow == Qt::Key_Right || arrow == Qt::Key_Down ? 1 : -1;
+        const int along = sign * (sideways ? d.x() : d.y());
+        const int across = sideways ? d.y() : d.x();
         if (along <= 0) {
             continue;
         }
