@@ -1,7 +1,6 @@
 #include "frontend/style.h"
 
 #include <algorithm>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -17,9 +16,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
-
-#include "core/background.h"
-#include "core/pictures.h"
 
 namespace kv::style {
 
@@ -304,42 +300,13 @@ void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_cen
 // dimming popup and sliding panel, and two radial gradients over a window cost a few
 // milliseconds each time. Each screen has its own glow, and the window one size at a time,
 // so a handful of pictures serve every repaint; the oldest goes first past the byte limit.
-// A picture may still be being drawn on the background pool (prepare).
 class BackdropCache {
   public:
     const QImage& get(QSize size, qreal ratio, const QPointF& glow_centre) {
         if (!bring_forward(size, ratio, glow_centre)) {
-            add(Entry{size, ratio, glow_centre, drawn_now(size, ratio, glow_centre)});
+            add(Entry{size, ratio, glow_centre, draw(size, ratio, glow_centre)});
         }
-        Entry& entry = entries_.front();
-        if (result_or_empty(entry.picture).isNull()) {
-            // Its drawing was dropped unstarted: draw it now.
-            entry.picture = drawn_now(size, ratio, glow_centre);
-        }
-        return entry.picture.get();
-    }
-
-    // Starts drawing the backdrop on the background pool unless it is there already.
-    // A backdrop drawn ahead, for a first frame, is also kept for the next run's. A kept copy
-    // comes back opaque but with premultiplied alpha, which draws quicker from its mapped file
-    // than a plain copy of opaque rows would.
-    void prepare(QSize size, qreal ratio, const QPointF& glow_centre) {
-        if (!bring_forward(size, ratio, glow_centre)) {
-            const QString recipe = QStringLiteral("backdrop %1x%2@%3 glow %4,%5")
-                                       .arg(size.width())
-                                       .arg(size.height())
-                                       .arg(ratio)
-                                       .arg(glow_centre.x())
-                                       .arg(glow_centre.y());
-            // Gradients on an image may be drawn on any thread.
-            auto kept = kept_drawing_job(recipe, size * ratio,
-                                         [=] { return draw(size, ratio, glow_centre); });
-            add(Entry{size, ratio, glow_centre, in_background([kept, ratio] {
-                                                    QImage picture = kept();
-                                                    picture.setDevicePixelRatio(ratio);
-                                                    return picture;
-                                                }).share()});
-        }
+        return entries_.front().picture;
     }
 
   private:
@@ -347,15 +314,8 @@ class BackdropCache {
         QSize size;
         qreal ratio;
         QPointF glow_centre;
-        std::shared_future<QImage> picture;
+        QImage picture;
     };
-
-    static std::shared_future<QImage> drawn_now(QSize size, qreal ratio,
-                                                const QPointF& glow_centre) {
-        std::promise<QImage> now;
-        now.set_value(draw(size, ratio, glow_centre));
-        return now.get_future().share();
-    }
 
     static QImage draw(QSize size, qreal ratio, const QPointF& glow_centre) {
         // Opaque all over, so drawing it is a plain copy rather than a blend.
@@ -412,12 +372,6 @@ void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_ce
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QImage& picture = backdrops().get(area.size(), ratio, glow_centre);
     painter.drawImage(area.topLeft(), picture);
-}
-
-void prepare_backdrop(QSize size, qreal device_pixel_ratio, const QPointF& glow_centre) {
-    if (!size.isEmpty()) {
-        backdrops().prepare(size, device_pixel_ratio, glow_centre);
-    }
 }
 
 QImage pixels_on_screen(QWidget* widget, const QRect& area) {

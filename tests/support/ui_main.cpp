@@ -4,15 +4,11 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "core/background.h"
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    kv::finish_background_jobs();
-    return status;
+    return RUN_ALL_TESTS();
 }
