@@ -3,7 +3,9 @@
 #include <cmath>
 #include <iostream>
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmapCache>
 
 #include "frontend/app_paths.h"
@@ -17,7 +19,11 @@ const QPixmap& picture(const QString& name) {
     auto it = loaded.find(name);
     if (it == loaded.end()) {
         const QString path = images_folder() + QLatin1Char('/') + name;
-        QPixmap pixmap(path);
+        // Read as the format its name gives: left to guess, Qt would first load every
+        // picture format plugin it has (and the libraries they need) to ask each one.
+        QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap pixmap = QPixmap::fromImage(reader.read());
         if (pixmap.isNull()) {
             std::cerr << "Missing picture: " << path.toStdString() << std::endl;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -262,10 +261,10 @@ QFont scaled_font(double points, double scale, bool bold) {
     return font;
 }
 
-namespace {
-
-// The backdrop itself, three gradients over the whole area.
-void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
+// Drawn afresh at every paint, clipped to what needs it: a picture of it kept for the repaints
+// under popups and sliding panels would hold 3.5 MB per screen at 1280x720, and the first
+// write to that memory costs about as much as drawing the gradients once more.
+void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
     const QColor base = color(theme::background);
     QLinearGradient fall(area.topLeft(), area.bottomLeft());
     fall.setColorAt(0.0, base.lighter(112));
@@ -294,84 +293,6 @@ void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_cen
     shade.setAlpha(110);
     rim.setColorAt(1.0, shade);
     painter.fillRect(area, rim);
-}
-
-// The last backdrops drawn, as pictures: a screen repaints its whole backdrop under every
-// dimming popup and sliding panel, and two radial gradients over a window cost a few
-// milliseconds each time. Each screen has its own glow, and the window one size at a time,
-// so a handful of pictures serve every repaint; the oldest goes first past the byte limit.
-class BackdropCache {
-  public:
-    const QImage& get(QSize size, qreal ratio, const QPointF& glow_centre) {
-        if (!bring_forward(size, ratio, glow_centre)) {
-            add(Entry{size, ratio, glow_centre, draw(size, ratio, glow_centre)});
-        }
-        return entries_.front().picture;
-    }
-
-  private:
-    struct Entry {
-        QSize size;
-        qreal ratio;
-        QPointF glow_centre;
-        QImage picture;
-    };
-
-    static QImage draw(QSize size, qreal ratio, const QPointF& glow_centre) {
-        // Opaque all over, so drawing it is a plain copy rather than a blend.
-        QImage image(size * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        QPainter painter(&image);
-        draw_backdrop(painter, QRect(QPoint(0, 0), size), glow_centre);
-        painter.end();
-        return image;
-    }
-
-    // Moves the entry to the front (most recent first); false when there is none.
-    bool bring_forward(QSize size, qreal ratio, const QPointF& glow_centre) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->size == size && it->ratio == ratio && it->glow_centre == glow_centre) {
-                std::rotate(entries_.begin(), it, it + 1);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void add(Entry entry) {
-        entries_.insert(entries_.begin(), std::move(entry));
-        qint64 bytes = 0;
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            const QSizeF pixels = QSizeF(it->size) * it->ratio;
-            bytes += static_cast<qint64>(pixels.width() * pixels.height() * 4);
-            if (bytes > kMaxBytes && it != entries_.begin()) {
-                entries_.erase(it, entries_.end());
-                break;
-            }
-        }
-    }
-
-    static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
-    std::vector<Entry> entries_;
-};
-
-BackdropCache& backdrops() {
-    // Lives as long as the process: freeing the pictures as the program ends is only work.
-    static auto& cache = *new BackdropCache;
-    return cache;
-}
-
-}  // namespace
-
-void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
-    // Only a plain move keeps the picture's pixels on the device's own.
-    if (area.isEmpty() || painter.transform().type() > QTransform::TxTranslate) {
-        draw_backdrop(painter, area, glow_centre);
-        return;
-    }
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QImage& picture = backdrops().get(area.size(), ratio, glow_centre);
-    painter.drawImage(area.topLeft(), picture);
 }
 
 QImage pixels_on_screen(QWidget* widget, const QRect& area) {
