@@ -7,6 +7,7 @@
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
 #include "frontend/app_paths.h"
+#include "frontend/scripted_walk.h"
 #include "frontend/style.h"
 
 int main(int argc, char* argv[]) {
@@ -21,10 +22,13 @@ int main(int argc, char* argv[]) {
     g.data_dir = kv::data_folder();
 
     kv::App game(g);
-    // For the start-up benchmark the program ends once its first screen has been painted.
+    // For the benchmarks: the program ends once its first screen has been painted, or walks
+    // itself through a first evening of play.
     std::function<void()> after_first_frame;
     if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
         after_first_frame = [] { QApplication::quit(); };
+    } else if (qEnvironmentVariableIsSet("KESTRELVAINE_SCRIPTED_WALK")) {
+        after_first_frame = [&game] { kv::start_scripted_walk(game); };
     }
     game.start(kv::ScreenKind::Game, std::move(after_first_frame));
     return QApplication::exec();
