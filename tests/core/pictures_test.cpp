@@ -56,5 +56,15 @@ TEST(Pictures, ScaledPictureIsSharpOnHighDensityScreens) {
     EXPECT_TRUE(scaled_picture(QStringLiteral("Blue-Symbol.png"), QSize(0, 10), 1).isNull());
 }
 
+TEST(Pictures, AScaledCopyIsMadeOnceForEachDeviceSize) {
+    // Repaints of the same view find the copy they had; another size or density is its own.
+    const QString name = QStringLiteral("tesk-mage yellow.png");
+    const QPixmap first = scaled_picture(name, QSize(52, 52), 1.0);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(scaled_picture(name, QSize(52, 52), 1.0).cacheKey(), first.cacheKey());
+    EXPECT_NE(scaled_picture(name, QSize(53, 53), 1.0).cacheKey(), first.cacheKey());
+    EXPECT_NE(scaled_picture(name, QSize(52, 52), 2.0).cacheKey(), first.cacheKey());
+}
+
 }  // namespace
 }  // namespace kv
