@@ -1,8 +1,10 @@
 #!/bin/sh
 # Renders every picture of the game from its SVG source in art/ into images/,
-# and builds the contact sheet docs/art.png.
+# and builds the contact sheet docs/art.png. The pictures' rows are stored
+# uncompressed (art/store_png.py): the game decodes them that much sooner.
 #
-#   art/render.sh            (from any folder; needs rsvg-convert, Debian librsvg2-bin)
+#   art/render.sh            (from any folder; needs rsvg-convert, Debian librsvg2-bin,
+#                             and python3)
 #
 # The sources share one house style (palette, outline, light) kept in
 # art/_defs.txt; each source marks the place for it with <!-- @house-style -->
@@ -53,6 +55,7 @@ echo "$pictures" | while IFS='|' read -r src out size; do
     expand "$src"
     rsvg-convert --width="$size" --height="$size" --keep-aspect-ratio \
         --output="$out" "$work/$src.svg"
+    python3 art/store_png.py "$out"
     echo "  $out"
 done
 

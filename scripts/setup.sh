@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang-format
-  xvfb
+  xvfb time
 )
 
 missing=()

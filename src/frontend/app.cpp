@@ -1,12 +1,10 @@
 #include "frontend/app.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QEvent>
 #include <QIcon>
 #include <QLayout>
 #include <QMainWindow>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -39,38 +37,7 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
                               [&g](Navigator& nav) -> Screen* { return new BattleScreen(nav, g); });
 }
 
-namespace {
-
-// The window's icon, at a size every desktop scales down from. Read, like the first screen's
-// pictures, from the copy kept by an earlier run: decoding it would also load every picture
-// format Qt knows before the first frame.
-const QString kIconPicture = QStringLiteral("kestrelvaine.png");
-constexpr QSize kIconSize(256, 256);
-
-// Makes the window's drawing buffer and fills it once with the window's colour. The first
-// write to each page of a new buffer is what costs, and here it is done while the font list is
-// still being read in the background, instead of at the first frame. The first frame then
-// paints into the buffer as it is, at the same size.
-void prepare_window_buffer(QWidget& window) {
-    window.winId();
-    QBackingStore* store = window.backingStore();
-    if (store == nullptr) {
-        return;
-    }
-    const QRect all(QPoint(0, 0), window.size());
-    store->resize(all.size());
-    store->beginPaint(all);
-    if (QPaintDevice* device = store->paintDevice()) {
-        QPainter painter(device);
-        painter.fillRect(all, window.palette().window());
-    }
-    store->endPaint();
-}
-
-}  // namespace
-
 App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
-    prepare_scaled_picture(kIconPicture, kIconSize, 1.0);
     window_->setObjectName(QStringLiteral("Kestrelvaine"));
     window_->setWindowTitle(QStringLiteral("Kestrelvaine"));
     window_->setMinimumSize(1024, 640);
@@ -114,11 +81,8 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
     // The navigator takes the window's size now, so the first screen is made at the size it
     // is shown at and laid out once.
     window_->layout()->activate();
-    // Before the first screen is laid out, which is when it waits for the font list.
-    prepare_window_buffer(*window_);
     navigator_->switch_to(first);
-    // Set last, by when it has been read.
-    window_->setWindowIcon(QIcon(scaled_picture(kIconPicture, kIconSize, 1.0)));
+    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
     if (after_first_frame) {
         QWidget* painted = navigator_->current();
         new FirstPaintWatcher(painted != nullptr ? painted : window_.get(),

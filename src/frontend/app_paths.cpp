@@ -12,11 +12,6 @@ std::filesystem::path data_folder() {
     return std::filesystem::path(folder.toStdString());
 }
 
-QString picture_copies_folder() {
-    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-           QStringLiteral("/pictures");
-}
-
 QString images_folder() {
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/images");
     if (QDir(beside).exists()) {

@@ -9,10 +9,6 @@ namespace kv {
 // The per-user folder the save slots live in (it follows XDG_DATA_HOME); created when absent.
 std::filesystem::path data_folder();
 
-// The per-user folder for scaled copies of the pictures kept between runs (it follows
-// XDG_CACHE_HOME). Made when first written to.
-QString picture_copies_folder();
-
 // The folder the pictures are loaded from: `images` beside the executable in the build tree,
 // or the installed data folder.
 QString images_folder();

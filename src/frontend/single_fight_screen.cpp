@@ -13,7 +13,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "core/background.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/style.h"
@@ -97,60 +96,37 @@ void PortraitButton::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
-PortraitButton::Tile PortraitButton::tile(QSize size) {
-    Tile parts{};
-    parts.edge = std::max(2.0, size.height() / 90.0);
-    parts.face = QRectF(QPointF(0, 0), QSizeF(size))
-                     .adjusted(parts.edge, parts.edge, -parts.edge, -parts.edge);
-    // The caption band along the bottom; the picture fills what is left, keeping its shape.
-    const qreal band = std::clamp(parts.face.height() * 0.2, 22.0, 90.0);
-    parts.caption = QRectF(parts.face.left(), parts.face.bottom() - band, parts.face.width(), band);
-    const qreal inset = parts.face.width() * 0.06;
-    parts.art =
-        QRectF(parts.face.left(), parts.face.top(), parts.face.width(), parts.face.height() - band)
-            .adjusted(inset, inset, -inset, 0);
-    parts.picture_side = static_cast<int>(std::min(parts.art.width(), parts.art.height()));
-    return parts;
-}
-
-PortraitButton::Look PortraitButton::look(qreal ratio) const {
-    // Hover lights the whole tile and rings it in gold; keyboard focus rings it in the focus
-    // colour. A tile whose window is not shown yet counts the focus it will have once it is.
-    const bool focused = hasFocus() || (!window()->isVisible() && window()->focusWidget() == this);
-    return {size(), ratio, isEnabled() && hovered_, isEnabled() && focused, isDown(), isEnabled()};
-}
-
-QFont PortraitButton::caption_font(QSize size) {
-    QFont font = style::scaled_font(1, 1, true);
-    font.setPixelSize(std::max(11, static_cast<int>(tile(size).caption.height() * 0.42)));
-    return font;
-}
-
-void PortraitButton::draw(QPainter& painter, const Look& look, const QString& caption_text,
-                          const QFont& font, const QImage& picture) {
+void PortraitButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const Tile parts = tile(look.size);
+
+    // Hover lights the whole tile and rings it in gold; keyboard focus rings it in the focus
+    // colour.
+    const bool lit = isEnabled() && hovered_;
+    const bool focused = isEnabled() && hasFocus();
+    const bool ringed = lit || focused;
+    const qreal edge = std::max(2.0, height() / 90.0);
+    const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+    const qreal radius = std::min(tile.width(), tile.height()) * 0.08;
 
     QColor face = style::color(theme::panel);
-    if (look.down) {
+    if (isDown()) {
         face = face.darker(120);
-    } else if (look.lit) {
+    } else if (lit) {
         face = face.lighter(118);
     }
-    const qreal radius = std::min(parts.face.width(), parts.face.height()) * 0.08;
     // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
-    const bool rimmed = look.ringed || look.lit;
-    const qreal rim = rimmed ? parts.edge * 1.6 : parts.edge;
-    const QRectF inner = parts.face.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    const qreal rim = ringed ? edge * 1.6 : edge;
+    const QRectF inner = tile.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
     const qreal inner_radius = std::max(0.0, radius - rim / 2);
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
-    ring.addRoundedRect(parts.face.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2), radius + rim / 2,
+    ring.addRoundedRect(tile.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2), radius + rim / 2,
                         radius + rim / 2);
     ring.addRoundedRect(inner, inner_radius, inner_radius);
-    painter.fillPath(ring, look.ringed ? style::color(theme::focus)
-                           : look.lit  ? style::color(theme::accent)
-                                       : style::color(theme::panel_border));
+    painter.fillPath(ring, focused ? style::color(theme::focus)
+                           : lit   ? style::color(theme::accent)
+                                   : style::color(theme::panel_border));
 
     QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
     fill.setColorAt(0.0, face.lighter(108));
@@ -159,65 +135,32 @@ void PortraitButton::draw(QPainter& painter, const Look& look, const QString& ca
     shape.addRoundedRect(inner, inner_radius, inner_radius);
     painter.fillPath(shape, fill);
 
-    if (!picture.isNull()) {
-        const QSizeF shown = picture.deviceIndependentSize();
-        const QPointF at(parts.art.center().x() - shown.width() / 2,
-                         parts.art.center().y() - shown.height() / 2);
-        painter.setOpacity(look.enabled ? 1.0 : 0.35);
-        painter.drawImage(at, picture);
+    // The caption band along the bottom; the picture fills what is left, keeping its shape.
+    const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);
+    const QRectF caption(tile.left(), tile.bottom() - band, tile.width(), band);
+    const qreal inset = tile.width() * 0.06;
+    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), tile.height() - band)
+                           .adjusted(inset, inset, -inset, 0);
+    const int side = static_cast<int>(std::min(art.width(), art.height()));
+    const QPixmap pixmap =
+        scaled_picture(picture_, QSize(side, side), painter.device()->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        const QPointF at(art.center().x() - shown.width() / 2,
+                         art.center().y() - shown.height() / 2);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.35);
+        painter.drawPixmap(at, pixmap);
         painter.setOpacity(1.0);
     }
 
-    const QRectF& caption = parts.caption;
-    const qreal band = caption.height();
+    QFont font = style::scaled_font(1, 1, true);
+    font.setPixelSize(std::max(11, static_cast<int>(band * 0.42)));
     painter.setFont(font);
-    painter.setPen(look.enabled
-                       ? (look.lit ? style::color(theme::accent) : style::color(theme::text))
-                       : style::color(theme::text_muted));
+    painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
+                               : style::color(theme::text_muted));
     painter.drawText(caption.adjusted(4, 0, -4, -band * 0.1), Qt::AlignCenter,
-                     painter.fontMetrics().elidedText(caption_text, Qt::ElideRight,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight,
                                                       static_cast<int>(caption.width() - 8)));
-}
-
-void PortraitButton::prepare_first_paint() {
-    const Look now = look(devicePixelRatioF());
-    if (now.size.isEmpty()) {
-        return;
-    }
-    const int side = tile(now.size).picture_side;
-    // Text may be drawn on any thread, on an image; the font is made here, where the
-    // application's font may be read.
-    prepared_ = Prepared{
-        now,
-        in_background([now, caption_text = text(), font = caption_font(now.size),
-                       make_picture = scaled_picture_job(picture_, QSize(side, side), now.ratio)] {
-            QImage image(now.size * now.ratio, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(now.ratio);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            draw(painter, now, caption_text, font, make_picture());
-            painter.end();
-            return image;
-        })};
-}
-
-void PortraitButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const Look now = look(painter.device()->devicePixelRatioF());
-    if (prepared_) {
-        Prepared prepared = std::move(*prepared_);
-        prepared_.reset();
-        if (prepared.look == now) {
-            const QImage image = result_or_empty(prepared.tile);
-            if (!image.isNull()) {
-                painter.drawImage(QPointF(0, 0), image);
-                return;
-            }
-        }
-    }
-    const int side = tile(now.size).picture_side;
-    const QPixmap pixmap = scaled_picture(picture_, QSize(side, side), now.ratio);
-    draw(painter, now, text(), caption_font(now.size), pixmap.toImage());
 }
 
 // --- Game --------------------------------------------------------------------------------
@@ -229,15 +172,6 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     resize(navigator.size());
     g_.in_battle = false;
 
-    // The first frame is prepared on worker threads while the screen is made, in the order it
-    // is painted: the backdrop and the party's pictures now, the enemies' once the tiles are
-    // laid out and know their size.
-    const qreal ratio = devicePixelRatioF();
-    style::prepare_backdrop(size(), ratio, kGlowCentre);
-    const QSize party_size = party_picture_size(style::ui_scale(width(), height()));
-    for (const PartyMember& member : kParty) {
-        prepare_scaled_picture(QString::fromLatin1(member.icon), party_size, ratio);
-    }
     const Record& roster = g_.characters.possible_enemies;
 
     title_ = new QLabel(QStringLiteral("Single Fight"), this);
@@ -337,20 +271,6 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
 
     apply_scale(style::ui_scale(width(), height()));
-    prepare_first_frame();
-}
-
-void Game::prepare_first_frame() {
-    // Laid out now, at the size it is shown at, the tiles know their size: they are drawn on
-    // worker threads while the window is being shown.
-    ensurePolished();
-    // A hidden widget lays out its children only when shown, so each level is done in turn.
-    for (QLayout* level : {layout(), single_fight_->layout(), static_cast<QLayout*>(grid_)}) {
-        level->activate();
-    }
-    for (PortraitButton* button : enemy_buttons_) {
-        button->prepare_first_paint();
-    }
 }
 
 void Game::on_enemy_pressed(QAbstractButton* button) {

@@ -1,9 +1,7 @@
 #include "frontend/style.h"
 
 #include <algorithm>
-#include <future>
 #include <utility>
-#include <vector>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -17,9 +15,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
-
-#include "core/background.h"
-#include "core/pictures.h"
 
 namespace kv::style {
 
@@ -280,10 +275,10 @@ QFont scaled_font(double points, double scale, bool bold) {
     return font;
 }
 
-namespace {
-
-// The backdrop itself, three gradients over the whole area.
-void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
+// Drawn afresh at every paint, clipped to what needs it: a picture of it kept for the repaints
+// under popups and sliding panels would hold 3.5 MB per screen at 1280x720, and the first
+// write to that memory costs about as much as drawing the gradients once more.
+void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
     const QColor base = color(theme::background);
     QLinearGradient fall(area.topLeft(), area.bottomLeft());
     fall.setColorAt(0.0, base.lighter(112));
@@ -312,126 +307,6 @@ void draw_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_cen
     shade.setAlpha(110);
     rim.setColorAt(1.0, shade);
     painter.fillRect(area, rim);
-}
-
-// The last backdrops drawn, as pictures: a screen repaints its whole backdrop under every
-// dimming popup and sliding panel, and two radial gradients over a window cost a few
-// milliseconds each time. Each screen has its own glow, and the window one size at a time,
-// so a handful of pictures serve every repaint; the oldest goes first past the byte limit.
-// A picture may still be being drawn on the background pool (prepare).
-class BackdropCache {
-  public:
-    const QImage& get(QSize size, qreal ratio, const QPointF& glow_centre) {
-        if (!bring_forward(size, ratio, glow_centre)) {
-            add(Entry{size, ratio, glow_centre, drawn_now(size, ratio, glow_centre)});
-        }
-        Entry& entry = entries_.front();
-        if (result_or_empty(entry.picture).isNull()) {
-            // Its drawing was dropped unstarted: draw it now.
-            entry.picture = drawn_now(size, ratio, glow_centre);
-        }
-        return entry.picture.get();
-    }
-
-    // Starts drawing the backdrop on the background pool unless it is there already.
-    // A backdrop drawn ahead, for a first frame, is also kept for the next run's. A kept copy
-    // comes back opaque but with premultiplied alpha, which draws quicker from its mapped file
-    // than a plain copy of opaque rows would.
-    void prepare(QSize size, qreal ratio, const QPointF& glow_centre) {
-        if (!bring_forward(size, ratio, glow_centre)) {
-            const QString recipe = QStringLiteral("backdrop %1x%2@%3 glow %4,%5")
-                                       .arg(size.width())
-                                       .arg(size.height())
-                                       .arg(ratio)
-                                       .arg(glow_centre.x())
-                                       .arg(glow_centre.y());
-            // Gradients on an image may be drawn on any thread.
-            auto kept = kept_drawing_job(recipe, size * ratio,
-                                         [=] { return draw(size, ratio, glow_centre); });
-            add(Entry{size, ratio, glow_centre, in_background([kept, ratio] {
-                                                    QImage picture = kept();
-                                                    picture.setDevicePixelRatio(ratio);
-                                                    return picture;
-                                                }).share()});
-        }
-    }
-
-  private:
-    struct Entry {
-        QSize size;
-        qreal ratio;
-        QPointF glow_centre;
-        std::shared_future<QImage> picture;
-    };
-
-    static std::shared_future<QImage> drawn_now(QSize size, qreal ratio,
-                                                const QPointF& glow_centre) {
-        std::promise<QImage> now;
-        now.set_value(draw(size, ratio, glow_centre));
-        return now.get_future().share();
-    }
-
-    static QImage draw(QSize size, qreal ratio, const QPointF& glow_centre) {
-        // Opaque all over, so drawing it is a plain copy rather than a blend.
-        QImage image(size * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        QPainter painter(&image);
-        draw_backdrop(painter, QRect(QPoint(0, 0), size), glow_centre);
-        painter.end();
-        return image;
-    }
-
-    // Moves the entry to the front (most recent first); false when there is none.
-    bool bring_forward(QSize size, qreal ratio, const QPointF& glow_centre) {
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->size == size && it->ratio == ratio && it->glow_centre == glow_centre) {
-                std::rotate(entries_.begin(), it, it + 1);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void add(Entry entry) {
-        entries_.insert(entries_.begin(), std::move(entry));
-        qint64 bytes = 0;
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            const QSizeF pixels = QSizeF(it->size) * it->ratio;
-            bytes += static_cast<qint64>(pixels.width() * pixels.height() * 4);
-            if (bytes > kMaxBytes && it != entries_.begin()) {
-                entries_.erase(it, entries_.end());
-                break;
-            }
-        }
-    }
-
-    static constexpr qint64 kMaxBytes = 64LL * 1024 * 1024;
-    std::vector<Entry> entries_;
-};
-
-BackdropCache& backdrops() {
-    // Lives as long as the process: freeing the pictures as the program ends is only work.
-    static auto& cache = *new BackdropCache;
-    return cache;
-}
-
-}  // namespace
-
-void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
-    // Only a plain move keeps the picture's pixels on the device's own.
-    if (area.isEmpty() || painter.transform().type() > QTransform::TxTranslate) {
-        draw_backdrop(painter, area, glow_centre);
-        return;
-    }
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QImage& picture = backdrops().get(area.size(), ratio, glow_centre);
-    painter.drawImage(area.topLeft(), picture);
-}
-
-void prepare_backdrop(QSize size, qreal device_pixel_ratio, const QPointF& glow_centre) {
-    if (!size.isEmpty()) {
-        backdrops().prepare(size, device_pixel_ratio, glow_centre);
-    }
 }
 
 QImage pixels_on_screen(QWidget* widget, const QRect& area) {

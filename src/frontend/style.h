@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPalette>
-#include <QSize>
 #include <QString>
 
 #include "frontend/theme.h"
@@ -74,10 +73,6 @@ QFont scaled_font(double points, double scale, bool bold = false);
 // The table behind a whole screen: the background colour darkening towards the edges, with a
 // faint warm glow around `glow_centre` (0..1 of the width and height).
 void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre);
-
-// Starts drawing that backdrop for an area of `size` on a worker thread, so that a screen being
-// made finds it ready when first painted.
-void prepare_backdrop(QSize size, qreal device_pixel_ratio, const QPointF& glow_centre);
 
 // What the window shows at this moment over `area` of `widget` (its own coordinates), read
 // from the window's back buffer once the updates due are painted: the picture a dimming popup

@@ -8,6 +8,7 @@ list(APPEND KV_UI_SOURCES
   frontend/main_menu.cpp
   frontend/navigator.cpp
   frontend/save_slot_chooser.cpp
+  frontend/scripted_walk.cpp
   frontend/scrim.cpp
   frontend/single_fight_screen.cpp
   frontend/sliding_panels.cpp

@@ -2,14 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
-#include <QPainter>
 #include <QTest>
 
-#include "frontend/style.h"
 #include "support/world.h"
 
 namespace kv {
@@ -63,35 +60,6 @@ TEST(App, RunsItsAfterFirstFrameActionOnceTheFirstScreenIsPainted) {
     QTest::qWait(0);
     EXPECT_EQ(runs, 1) << "once only";
     EXPECT_GE(paints_by_then, 1);
-}
-
-// A screen all of one colour, to find in the window's buffer.
-class PlainScreen : public Screen {
-  public:
-    using Screen::Screen;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), QColor(200, 30, 160));
-    }
-};
-
-TEST(App, MakesTheWindowBufferBeforeTheFirstFrameAndPaintsTheScreenIntoIt) {
-    testing::World world;
-    App app(world.g);
-    app.navigator().register_screen(ScreenKind::MainMenu,
-                                    [](Navigator& nav) { return new PlainScreen(nav); });
-    bool painted = false;
-    app.start(ScreenKind::MainMenu, [&] { painted = true; });
-
-    QMainWindow& window = app.window();
-    ASSERT_NE(window.backingStore(), nullptr) << "made before the first frame";
-    EXPECT_EQ(window.backingStore()->size(), window.size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return painted; }));
-    const QImage shown = style::pixels_on_screen(&window, window.rect());
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(200, 30, 160))
-        << "the screen, not the colour the buffer was first filled with";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -124,56 +122,6 @@ TEST_F(SingleFightTest, EscapeEndsTheProgramAtOnce) {
     game.enemy_buttons().front()->setFocus();
     QTest::keyClick(game.enemy_buttons().front(), Qt::Key_Escape);
     EXPECT_EQ(ends, 1);
-}
-
-// The largest difference of any channel of any pixel; 255 when the sizes differ.
-int largest_difference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) {
-        return 255;
-    }
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
-TEST_F(SingleFightTest, ATilePreparedOnAWorkerThreadLooksLikeOnePaintedOnTheSpot) {
-    // Drawn on its own and laid over the panel, the rim's smoothed edge may round one step
-    // apart from one drawn straight onto it; nothing else may differ.
-    Game& game = open_screen();
-    QTest::qWait(0);
-    const auto& buttons = game.enemy_buttons();
-    ASSERT_GE(buttons.size(), 4u);
-    buttons[0]->setFocus();
-    // The focused tile wears its gold ring; the other is plain.
-    for (PortraitButton* tile : {buttons[0], buttons[3]}) {
-        SCOPED_TRACE(tile->text().toStdString());
-        const QImage on_the_spot = tile->grab().toImage();
-        tile->prepare_first_paint();
-        ASSERT_TRUE(tile->has_prepared_paint());
-        const QImage prepared = tile->grab().toImage();
-        EXPECT_FALSE(tile->has_prepared_paint());
-        EXPECT_LE(largest_difference(prepared, on_the_spot), 1);
-    }
-}
-
-TEST_F(SingleFightTest, ATilePreparedForAnotherLookIsPaintedOnTheSpot) {
-    Game& game = open_screen();
-    QTest::qWait(0);
-    PortraitButton* tile = game.enemy_buttons()[2];
-    const QImage enabled = tile->grab().toImage();
-    tile->prepare_first_paint();
-    tile->setEnabled(false);
-    const QImage disabled = tile->grab().toImage();
-    EXPECT_FALSE(tile->has_prepared_paint());
-    EXPECT_NE(disabled, enabled) << "the disabled look, not the prepared one";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include "core/background.h"
 #include "frontend/application.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +12,5 @@ int main(int argc, char** argv) {
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    kv::finish_background_jobs();
-    return status;
+    return RUN_ALL_TESTS();
 }
