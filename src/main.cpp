@@ -7,6 +7,7 @@
 #include "core/background.h"
 #include "core/globals.h"
 #include "core/pictures.h"
+#include "core/save_slots.h"
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
 #include "frontend/app_paths.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     const kv::CardCatalogue carddict;
     kv::Globals g(carddict);
     g.data_dir = kv::data_folder();
+    kv::prepare_for_saving(g);
 
     kv::App game(g);
     // For the start-up benchmark the program ends once its first screen has been painted.
