@@ -37,6 +37,10 @@ struct Victory {
     int gold;
 };
 
+void PrintTo(const Victory& v, std::ostream* out) {
+    *out << v.enemy << " beaten with the ladder at " << v.next_before;
+}
+
 class VictoryRewards : public ReturnToTown, public ::testing::WithParamInterface<Victory> {};
 
 TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
@@ -57,7 +61,15 @@ TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
 INSTANTIATE_TEST_SUITE_P(ReturnToTown, VictoryRewards,
                          ::testing::Values(Victory{"Red Bat", 0, 1, 5}, Victory{"Wolf", 3, 3, 10},
                                            Victory{"Skull Wizard", 9, 10, 100},
-                                           Victory{"Red Bat", 10, 10, 5}));
+                                           Victory{"Red Bat", 10, 10, 5}),
+                         [](const ::testing::TestParamInfo<Victory>& p) {
+                             std::string name;
+                             for (const char* c = p.param.enemy; *c != '\0'; ++c) {
+                                 if (*c != ' ')
+                                     name += *c;
+                             }
+                             return name + "WithTheLadderAt" + std::to_string(p.param.next_before);
+                         });
 
 TEST_F(ReturnToTown, RetreatPaysNothingButTheBattleStaysStarted) {
     fight("Kobold", 5);
