@@ -23,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Numbers in a record stay far from the limits of int, so arithmetic on them never overflows.
-constexpr long long kLargestNumber = 1'000'000'000;
 // Save times are seconds since 1970; anything past the year 9999 is not a time.
 constexpr long long kLatestTime = 253'402'300'799;
 
@@ -83,7 +81,7 @@ class Checker {
     }
 
     bool whole_number(const Record& parent, const char* key, const std::string& where,
-                      bool required, long long largest = kLargestNumber) {
+                      bool required, long long largest = kLargestWholeNumber) {
         auto it = parent.find(key);
         if (it == parent.end()) {
             return !required || fail(where + " has no \"" + key + "\"");
