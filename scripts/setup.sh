@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   clang-format
+  clang libclang-rt-14-dev
   xvfb time
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a normal build with warnings as errors, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any
-# failure, warning or sanitizer report.
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for
+# a short while when clang is installed. Exits non-zero on any failure, warning or sanitizer
+# report.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="$(nproc)"
@@ -30,5 +31,24 @@ echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_build "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF
+
+fuzz_seconds="${KV_FUZZ_SECONDS:-20}"
+echo "== fuzz the slot reader and the markup, $fuzz_seconds s each"
+if command -v clang++ >/dev/null; then
+  fuzz="$root/build/fuzz"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DKV_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_FUZZ=ON -DKV_BUILD_UI=OFF \
+    -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
+  cmake --build "$fuzz" -j "$jobs"
+  for target in slot_reader markup; do
+    # New inputs go to a working corpus in the build folder; the committed seeds stay as
+    # they are.
+    mkdir -p "$fuzz/corpus/$target"
+    "$fuzz/fuzz/${target}_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
+      -artifact_prefix="$fuzz/$target-" "$fuzz/corpus/$target" "$root/fuzz/corpus/$target"
+  done
+else
+  echo "clang is not installed: the fuzz targets are skipped"
+fi
 
 echo "All tests passed."

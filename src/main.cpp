@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "core/globals.h"
+#include "core/save_slots.h"
 #include "data/card_catalogue.h"
 #include "frontend/app.h"
 #include "frontend/app_paths.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     const kv::CardCatalogue carddict;
     kv::Globals g(carddict);
     g.data_dir = kv::data_folder();
+    kv::prepare_for_saving(g);
 
     kv::App game(g);
     // For the benchmarks: the program ends once its first screen has been painted, or walks

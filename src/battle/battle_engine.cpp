@@ -1,8 +1,8 @@
 #include "battle/battle_engine.h"
 
 #include <algorithm>
-#include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "battle/battle_listener.h"
 #include "core/markup.h"
@@ -417,19 +417,18 @@ void BattleEngine::next_enemy_step() {
 
 void BattleEngine::run_enemy_pass() {
     Character& foe = *g_.active_char;
-    std::ostream& console = *g_.console;
     bool played = false;
     for (Card* card : enemy_attacks_) {
         if (!played && card->affordable(g_.mana)) {
-            console << "-- playing attack card " << card->card_name << "\n";
+            g_.console_line("-- playing attack card " + card->card_name);
             card->press();
             card_played_func(*card);
             show_enemy_card(*card);
             played = true;
         } else {
-            console << "----- can't play " << card->card_name
-                    << " - current mana: B=" << g_.mana.blue << " R=" << g_.mana.red
-                    << " Y=" << g_.mana.yellow << "\n";
+            g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
+                            std::to_string(g_.mana.blue) + " R=" + std::to_string(g_.mana.red) +
+                            " Y=" + std::to_string(g_.mana.yellow));
         }
     }
     if (!played && !enemy_mana_cards_.empty()) {
@@ -438,7 +437,7 @@ void BattleEngine::run_enemy_pass() {
         show_enemy_card(card);
         card.press();
         card_played_func(card);
-        console << "-- enemy picking random mana generation card - " << card.card_name << "\n";
+        g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
         played = true;
     }
     if (!played) {

@@ -10,6 +10,13 @@ namespace kv {
 Globals::Globals(const CardCatalogue& carddict, std::uint32_t seed)
     : cards(carddict), rng(seed), console(&std::cout) {}
 
+void Globals::console_line(std::string_view line) const {
+    std::string whole(line);
+    whole += '\n';
+    console->write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    console->flush();
+}
+
 std::filesystem::path Globals::save_slot_path(int index) const {
     return data_dir / save_slots.at(static_cast<std::size_t>(index));
 }

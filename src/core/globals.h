@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mana.h"
@@ -64,7 +65,13 @@ class Globals {
 
     Rng rng;
     // Where the game's console lines go: standard output in the game, a string in tests.
+    // Write to it only through console_line.
     std::ostream* console;
+
+    // Writes one console line (given without its line break) whole and flushes it, so that a
+    // console redirected to a file or a pipe shows the line at once and keeps it if the game
+    // is killed.
+    void console_line(std::string_view line) const;
 
     std::filesystem::path save_slot_path(int index) const;
 

@@ -1,5 +1,6 @@
 #include "core/record.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,19 +20,28 @@ std::string get_text(const Record& record, std::string_view key, std::string fal
     return it == record.end() || !it->is_string() ? fallback : it->get<std::string>();
 }
 
+namespace {
+
+int within_range(long long value) {
+    return static_cast<int>(
+        std::clamp<long long>(value, -kLargestWholeNumber, kLargestWholeNumber));
+}
+
+}  // namespace
+
 void add_to(Record& record, std::string_view key, int amount) {
     auto it = record.find(key);
     if (it == record.end() || !it->is_number()) {
-        record[std::string(key)] = amount;
+        record[std::string(key)] = within_range(amount);
     } else {
-        *it = it->get<int>() + amount;
+        *it = within_range(it->get<long long>() + amount);
     }
 }
 
 void lower_if_present(Record& record, std::string_view key) {
     auto it = record.find(key);
     if (it != record.end() && it->is_number()) {
-        *it = it->get<int>() - 1;
+        *it = within_range(it->get<long long>() - 1);
     }
 }
 

@@ -12,13 +12,19 @@ namespace kv {
 // in which their keys were added, so a save file is the record as it stands.
 using Record = nlohmann::ordered_json;
 
+// The largest whole number, either way, that a record holds: a slot file with a larger one
+// is damaged, and the game's own arithmetic on a record stops there, so a story it accepts
+// and plays on always saves as a file it can read. Far from the limits of int, too.
+inline constexpr int kLargestWholeNumber = 1'000'000'000;
+
 // A whole number held by a record; 0 when the key is absent or holds no number.
 int get_int(const Record& record, std::string_view key);
 
 // A text held by a record; `fallback` when the key is absent or holds no text.
 std::string get_text(const Record& record, std::string_view key, std::string fallback = {});
 
-// Raises a counter, creating it with the amount when it is absent.
+// Raises a counter, creating it with the amount when it is absent. Counters and amounts stay
+// within kLargestWholeNumber either way.
 void add_to(Record& record, std::string_view key, int amount);
 // Lowers a counter by one, only when it is present.
 void lower_if_present(Record& record, std::string_view key);

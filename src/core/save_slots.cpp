@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fstream>
-#include <ostream>
 #include <sstream>
 #include <system_error>
 
@@ -22,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Numbers in a record stay far from the limits of int, so arithmetic on them never overflows.
-constexpr long long kLargestNumber = 1'000'000'000;
 // Save times are seconds since 1970; anything past the year 9999 is not a time.
 constexpr long long kLatestTime = 253'402'300'799;
 
@@ -47,6 +46,28 @@ bool write_all(int fd, const std::string& contents) {
     return true;
 }
 
+// The name mkstemp gives a save's temporary file: a slot file's name, a dot and six letters
+// or digits.
+bool is_save_temporary(const std::string& name, const std::array<std::string, 3>& slot_names) {
+    constexpr std::size_t kRandomPart = 6;
+    for (const std::string& slot : slot_names) {
+        if (name.size() != slot.size() + 1 + kRandomPart ||
+            name.compare(0, slot.size(), slot) != 0 || name[slot.size()] != '.') {
+            continue;
+        }
+        bool random_part = true;
+        for (std::size_t i = slot.size() + 1; i < name.size(); ++i) {
+            const char c = name[i];
+            random_part = random_part && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                                          (c >= '0' && c <= '9'));
+        }
+        if (random_part) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Checker {
   public:
     explicit Checker(const CardCatalogue& cards) : cards_(cards) {}
@@ -60,7 +81,7 @@ class Checker {
     }
 
     bool whole_number(const Record& parent, const char* key, const std::string& where,
-                      bool required, long long largest = kLargestNumber) {
+                      bool required, long long largest = kLargestWholeNumber) {
         auto it = parent.find(key);
         if (it == parent.end()) {
             return !required || fail(where + " has no \"" + key + "\"");
@@ -144,7 +165,10 @@ class Checker {
         if (!whole_number(record, "next_enemy_index", "the story", true))
             return false;
         long long next = record["next_enemy_index"].get<long long>();
-        if (next < 0 || next > 10) {
+        if (next < 0) {
+            return fail("the story \"next_enemy_index\" is below the ladder");
+        }
+        if (next > 10) {
             return fail("the story \"next_enemy_index\" is past the ladder");
         }
         for (const char* counter : kCampaignCounters) {
@@ -229,12 +253,31 @@ std::optional<std::string> write_file_atomically(const fs::path& path,
     return std::nullopt;
 }
 
+void prepare_for_saving(const Globals& g) {
+    // Without this, the first write past a file-size limit (ulimit -f) ends the game with
+    // SIGXFSZ and takes the unsaved story with it; ignored, the write fails with "File too
+    // large" and the save reports it like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    std::error_code ec;
+    fs::directory_iterator entries(g.data_dir, ec);
+    if (ec) {
+        return;  // no folder yet, so nothing left behind
+    }
+    for (const fs::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (is_save_temporary(name, g.save_slots) &&
+            fs::is_regular_file(entry.symlink_status(ec))) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+}
+
 bool setup_save_slots(Globals& g) {
     std::error_code ec;
     fs::create_directories(g.data_dir, ec);
     if (ec) {
-        *g.console << "Error creating save folder " << g.data_dir.string() << ": " << ec.message()
-                   << "\n";
+        g.console_line("Error creating save folder " + g.data_dir.string() + ": " + ec.message());
         return false;
     }
     bool all_made = true;
@@ -246,7 +289,7 @@ bool setup_save_slots(Globals& g) {
             continue;  // a saved game, a free slot or something else: not ours to touch
         }
         if (auto error = write_file_atomically(path, free_slot)) {
-            *g.console << "Error creating save file " << path.string() << ": " << *error << "\n";
+            g.console_line("Error creating save file " + path.string() + ": " + *error);
             all_made = false;
         }
     }
@@ -266,7 +309,7 @@ SaveResult save_story(Globals& g) {
     std::error_code ec;
     fs::create_directories(g.data_dir, ec);
     if (auto error = write_file_atomically(path, g.story_mode_details.dump())) {
-        *g.console << "Error writing save file " << path.string() << ": " << *error << "\n";
+        g.console_line("Error writing save file " + path.string() + ": " + *error);
         return {SaveOutcome::failed, *error};
     }
     return {SaveOutcome::saved, {}};
@@ -277,11 +320,11 @@ SlotContents read_save_slot(const Globals& g, int index) {
     std::error_code ec;
     auto status = fs::status(path, ec);
     if (!fs::exists(status)) {
-        *g.console << "Error opening save file " << path.string() << "\n";
+        g.console_line("Error opening save file " + path.string());
         return {SlotState::missing, {}, {}};
     }
     auto damaged = [&](std::string why) {
-        *g.console << "Damaged save file " << path.string() << ": " << why << "\n";
+        g.console_line("Damaged save file " + path.string() + ": " + why);
         return SlotContents{SlotState::damaged, {}, std::move(why)};
     };
     if (!fs::is_regular_file(status)) {

@@ -25,6 +25,12 @@ struct SlotContents {
     std::string problem;  // for a damaged slot
 };
 
+// Once, when the game starts: makes a write past a file-size limit fail (and so be reported)
+// instead of ending the program, and removes the temporary files that saves cut short by a
+// kill or a power cut left beside the slot files. Only those go: regular files named like a
+// slot file followed by a dot and six letters or digits; everything else in the folder stays.
+void prepare_for_saving(const Globals& g);
+
 // Creates each missing slot file as a free slot. Existing files are neither read nor touched.
 // Gives false, with a console line per failure, when the folder or a file cannot be made.
 bool setup_save_slots(Globals& g);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
-#include <ostream>
 
 #include <QEvent>
 #include <QFrame>
@@ -705,7 +704,7 @@ void LoadSavePopup::on_slot_pressed(SaveSlot* display) {
 
 void LoadSavePopup::on_new_game_save_pressed(SaveSlot* display) {
     if (mode_ == Mode::new_game) {
-        *g_.console << "Save: " << display->objectName().toStdString() << "\n";
+        g_.console_line("Save: " + display->objectName().toStdString());
     }
     index_ = display->slot_index();
     const SlotContents slot = read_save_slot(g_, *index_);
@@ -740,7 +739,7 @@ void LoadSavePopup::on_new_game_save_pressed(SaveSlot* display) {
 }
 
 void LoadSavePopup::on_load_game_pressed(SaveSlot* display) {
-    *g_.console << "Load: " << display->objectName().toStdString() << "\n";
+    g_.console_line("Load: " + display->objectName().toStdString());
     if (load_story(g_, display->slot_index())) {
         emit town_requested();
     }

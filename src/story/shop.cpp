@@ -16,7 +16,7 @@ void offer_from(const std::vector<const CardDefinition*>& table, const Record& e
 }
 
 void pay(Record& entry, int amount) {
-    entry["gold"] = get_int(entry, "gold") - amount;
+    add_to(entry, "gold", -amount);
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ struct Reduction {
     int expected_reduction;
 };
 
+void PrintTo(const Reduction& r, std::ostream* out) {
+    *out << "bp " << r.bp << " takes off " << r.expected_reduction;
+}
+
 class EnemyAttackReduction : public BattleTest, public ::testing::WithParamInterface<Reduction> {};
 
 TEST_P(EnemyAttackReduction, ColourPointsTakeOffAtMostTheColoursUse) {
@@ -71,7 +75,11 @@ TEST_P(EnemyAttackReduction, ColourPointsTakeOffAtMostTheColoursUse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleTest, EnemyAttackReduction,
-                         ::testing::Values(Reduction{5, 4}, Reduction{2, 2}, Reduction{0, 0}));
+                         ::testing::Values(Reduction{5, 4}, Reduction{2, 2}, Reduction{0, 0}),
+                         [](const ::testing::TestParamInfo<Reduction>& p) {
+                             return "Bp" + std::to_string(p.param.bp) + "TakesOff" +
+                                    std::to_string(p.param.expected_reduction);
+                         });
 
 TEST_F(BattleTest, MixedAttackIsReducedColourByColour) {
     set_enemy(std::vector<std::string>(12, "violet_strong_attack"));  // 2 red, 4 blue, 18

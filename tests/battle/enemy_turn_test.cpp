@@ -97,6 +97,25 @@ TEST_F(EnemyTurnTest, FirstAffordableAttackInHandOrderIsPlayedAndLinesFollowTheP
     EXPECT_EQ(events.pauses, 4);
 }
 
+// Redirected to a file, standard output keeps what it is given in a buffer until it is full
+// or closed; the trace must reach the file line by line as the passes run.
+TEST_F(EnemyTurnTest, TraceReachesARedirectedConsoleAsEachPassRuns) {
+    testing::FileConsole file;
+    w.g.console = &file.stream();
+    set_enemy({"blue_mega_attack", "red_basic_attack", "add_2_red", "red_strong_attack",
+               "add_1_red", "add_1_red", "add_1_red", "add_1_red"});
+    pool_for_enemy = {0, 5, 0};
+    enemy_draws({"blue_mega_attack", "red_basic_attack", "add_2_red", "red_strong_attack"});
+    EXPECT_EQ(file.written(),
+              "----- can't play Blue Mega Attack - current mana: B=0 R=5 Y=0\n"
+              "-- playing attack card Red Basic Attack\n"
+              "----- can't play Red Strong Attack - current mana: B=0 R=3 Y=0\n");
+    engine.continue_enemy_turn();
+    engine.continue_enemy_turn();
+    EXPECT_EQ(lines(file.written()).back(),
+              "-- enemy picking random mana generation card - Add 2 Red");
+}
+
 TEST_F(EnemyTurnTest, EnemyHandIsDisabledAndPlayedCardsAreRecorded) {
     set_enemy(std::vector<std::string>(8, "add_1_blue"));
     enemy_draws({});

@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "core/save_slots.h"
 
 namespace kv {
 namespace {
@@ -37,6 +38,10 @@ struct Victory {
     int gold;
 };
 
+void PrintTo(const Victory& v, std::ostream* out) {
+    *out << v.enemy << " beaten with the ladder at " << v.next_before;
+}
+
 class VictoryRewards : public ReturnToTown, public ::testing::WithParamInterface<Victory> {};
 
 TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
@@ -57,7 +62,36 @@ TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
 INSTANTIATE_TEST_SUITE_P(ReturnToTown, VictoryRewards,
                          ::testing::Values(Victory{"Red Bat", 0, 1, 5}, Victory{"Wolf", 3, 3, 10},
                                            Victory{"Skull Wizard", 9, 10, 100},
-                                           Victory{"Red Bat", 10, 10, 5}));
+                                           Victory{"Red Bat", 10, 10, 5}),
+                         [](const ::testing::TestParamInfo<Victory>& p) {
+                             std::string name;
+                             for (const char* c = p.param.enemy; *c != '\0'; ++c) {
+                                 if (*c != ' ')
+                                     name += *c;
+                             }
+                             return name + "WithTheLadderAt" + std::to_string(p.param.next_before);
+                         });
+
+// A story the game accepts may hold the largest number a save holds; winning on must not
+// turn it into a file the game calls damaged.
+TEST_F(ReturnToTown, AVictoryAtTheTopOfTheRangeStillSavesAReadableStory) {
+    for (const char* mage_color : kMageColors)
+        story()[mage_color]["gold"] = kLargestWholeNumber - 1;
+    story()["total_wins"] = kLargestWholeNumber;
+    fight("Red Bat", 0);
+    enemy().hp_current = 0;
+    ASSERT_TRUE(engine.return_to_town());
+
+    testing::TempFolder folder;
+    w.g.data_dir = folder.path();
+    w.g.chosen_save_slot_index = 0;
+    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    SlotContents read = read_save_slot(w.g, 0);
+    ASSERT_EQ(read.state, SlotState::saved) << read.problem;
+    EXPECT_EQ(read.record["red_mage"]["gold"], kLargestWholeNumber);
+    EXPECT_EQ(read.record["total_wins"], kLargestWholeNumber);
+    EXPECT_EQ(read.record["next_enemy_index"], 1);
+}
 
 TEST_F(ReturnToTown, RetreatPaysNothingButTheBattleStaysStarted) {
     fight("Kobold", 5);

@@ -121,5 +121,17 @@ TEST(Rng, SameSeedDealsTheSameShuffle) {
         EXPECT_EQ(sorted[i], i) << "a shuffle only reorders";
 }
 
+// The order one seed deals is part of the game: a replayed seed must give the same battle.
+// Any change to the shuffle's draws or swaps, such as skipping its last swap, shows here.
+TEST(Rng, OneSeedDealsOneExactOrder) {
+    Rng rng(11);
+    std::vector<int> deck(20);
+    for (int i = 0; i < 20; ++i)
+        deck[i] = i;
+    rng.shuffle(deck);
+    EXPECT_EQ(deck, (std::vector<int>{11, 8,  10, 18, 7,  0,  13, 5, 17, 2,
+                                      14, 15, 3,  16, 12, 19, 9,  6, 4,  1}));
+}
+
 }  // namespace
 }  // namespace kv

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace kv {
 namespace {
 
@@ -15,6 +18,34 @@ TEST(Record, CountersAreCreatedWhenRaisedAndLoweredOnlyWhenPresent) {
     EXPECT_EQ(r, Record::parse(R"({"total_undos":1,"damage":7})"));
     EXPECT_EQ(get_int(r, "damage"), 7);
     EXPECT_EQ(get_int(r, "absent"), 0);
+}
+
+// A save holding a number past the largest is damaged, so the game's own sums stop there:
+// otherwise a story it accepted would save as a file it refuses.
+TEST(Record, CountersStopAtTheLargestNumberASaveHolds) {
+    constexpr int top = kLargestWholeNumber;
+    struct Case {
+        std::optional<int> before;  // nothing: the counter is absent
+        int change;                 // 0: lowered by one
+        int after;
+    };
+    const Case cases[] = {
+        {top - 5, 100, top}, {top, 1, top},           {std::nullopt, top, top},
+        {-top, -7, -top},    {-top, 0, -top},         {top - 5, 5, top},
+        {0, 0, -1},          {top, -top - top, -top},
+    };
+    for (const Case& c : cases) {
+        Record r = Record::object();
+        if (c.before)
+            r["n"] = *c.before;
+        if (c.change == 0) {
+            lower_if_present(r, "n");
+        } else {
+            add_to(r, "n", c.change);
+        }
+        EXPECT_EQ(r["n"], c.after)
+            << (c.before ? std::to_string(*c.before) : "absent") << " " << c.change;
+    }
 }
 
 TEST(Record, WholeNumbersReadAsFloatsBecomeWholeOnceEverywhere) {

@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
-
+#include <cstring>
 #include <fstream>
+#include <random>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "core/story_record.h"
 #include "support/world.h"
@@ -140,7 +146,13 @@ TEST_F(SaveSlots, FreeSlotCannotBeLoadedAsAStory) {
 struct Damage {
     const char* name;
     std::string (*spoil)(Record good);
+    // The reason the player is told, where its words matter.
+    const char* problem = nullptr;
 };
+
+void PrintTo(const Damage& d, std::ostream* out) {
+    *out << d.name;
+}
 
 std::string without(Record r, const char* key) {
     r.erase(key);
@@ -178,12 +190,14 @@ const Damage kDamages[] = {
      [](Record r) {
          r["next_enemy_index"] = 11;
          return r.dump();
-     }},
+     },
+     "the story \"next_enemy_index\" is past the ladder"},
     {"NegativeNextEnemy",
      [](Record r) {
          r["next_enemy_index"] = -1;
          return r.dump();
-     }},
+     },
+     "the story \"next_enemy_index\" is below the ladder"},
     {"GoldText",
      [](Record r) {
          r["blue_mage"]["gold"] = "lots";
@@ -256,6 +270,9 @@ TEST_P(DamagedSlot, IsReportedRefusedAndLeftUntouched) {
     SlotContents read = read_save_slot(game.g, 1);
     EXPECT_EQ(read.state, SlotState::damaged);
     EXPECT_FALSE(read.problem.empty());
+    if (GetParam().problem != nullptr) {
+        EXPECT_EQ(read.problem, GetParam().problem);
+    }
     EXPECT_NE(game.console_text().find(read.problem), std::string::npos);
     EXPECT_FALSE(load_story(game.g, 1));
     EXPECT_TRUE(game.g.story_mode_details.empty());
@@ -266,30 +283,33 @@ TEST_P(DamagedSlot, IsReportedRefusedAndLeftUntouched) {
 INSTANTIATE_TEST_SUITE_P(SaveSlots, DamagedSlot, ::testing::ValuesIn(kDamages),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SaveSlots, FailedWriteKeepsTheOldFileAndSaysSo) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
-    }
-    setup_save_slots(w.g);
+// The data folder's path runs through a regular file, so nothing can be made in it, whoever
+// runs the game: every save fails, says so and leaves the disk as it was.
+TEST_F(SaveSlots, FailedWriteLeavesTheDiskAsItWasAndSaysSo) {
+    const fs::path in_the_way = folder.path() / "in-the-way";
+    write_text(in_the_way, "a file, not a folder");
+    w.g.data_dir = in_the_way / "kestrelvaine";
+    EXPECT_FALSE(setup_save_slots(w.g));
+    EXPECT_NE(w.console_text().find("Error creating save folder " + w.g.data_dir.string()),
+              std::string::npos);
+
     play_a_little();
     w.g.chosen_save_slot_index = 1;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
-    std::string before = file_text(slot(1));
-
-    fs::permissions(w.g.data_dir, fs::perms::owner_read | fs::perms::owner_exec);
-    w.g.story_mode_details["total_wins"] = 9;
     SaveResult result = save_story(w.g);
-    fs::permissions(w.g.data_dir, fs::perms::owner_all);
-
     EXPECT_EQ(result.outcome, SaveOutcome::failed);
     EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(file_text(slot(1)), before);
-    EXPECT_NE(w.console_text().find("Error writing save file " + slot(1).string()),
+    EXPECT_NE(w.console_text().find("Error writing save file " + slot(1).string() + ": "),
               std::string::npos);
+    EXPECT_EQ(file_text(in_the_way), "a file, not a folder");
+    std::vector<fs::path> entries(fs::directory_iterator(folder.path()), {});
+    EXPECT_EQ(entries, std::vector<fs::path>{in_the_way});
+    EXPECT_EQ(w.g.story_mode_details["red_mage"]["gold"], 3) << "the story in play is kept";
 }
 
-// A file-size limit makes every write past it fail, as a full disk would, even for root.
-TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
+// Under a file-size limit (ulimit -f) every write past it fails, as on a full disk, even for
+// root; but first the kernel sends SIGXFSZ, which ends a program that does not ignore it. The
+// child does what the game does at start-up, then saves under a limit smaller than the save.
+TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFileAndTheGameGoesOn) {
     setup_save_slots(w.g);
     play_a_little();
     w.g.chosen_save_slot_index = 0;
@@ -297,22 +317,141 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFile) {
     std::string before = file_text(slot(0));
     w.g.story_mode_details["red_mage"]["deck"] = Record(std::vector<std::string>(200, "add_1_red"));
 
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = before.size();
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveResult result = save_story(w.g);
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
-
-    EXPECT_EQ(result.outcome, SaveOutcome::failed);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        prepare_for_saving(w.g);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = before.size();
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(3);
+        SaveResult result = save_story(w.g);
+        if (result.outcome != SaveOutcome::failed)
+            ::_exit(1);
+        ::_exit(result.error.find(std::strerror(EFBIG)) != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the save ended the game with signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save did not fail, 2: it did not say why, "
+                                         "3: no limit could be set";
     EXPECT_EQ(file_text(slot(0)), before);
     EXPECT_EQ(read_save_slot(w.g, 0).state, SlotState::saved);
     for (const auto& entry : fs::directory_iterator(w.g.data_dir)) {
         EXPECT_EQ(entry.path().extension(), ".json") << "the partial file is removed";
     }
+}
+
+// The folder as a kill during a save leaves it, with names that only look like the save's
+// temporary files beside the real ones.
+TEST_F(SaveSlots, StartUpRemovesOnlyTheSavesOwnLeftovers) {
+    ASSERT_TRUE(setup_save_slots(w.g));
+    const fs::path& dir = w.g.data_dir;
+    const std::vector<std::string> leftovers = {
+        "kestrelvaine_save_0.json.aB3xYz", "kestrelvaine_save_1.json.000000",
+        "kestrelvaine_save_2.json.ZZZZZZ", "kestrelvaine_save_2.json.q1w2e3"};
+    const std::vector<std::string> look_alikes = {
+        "kestrelvaine_save_3.json.aB3xYz",   // not a slot of the game
+        "kestrelvaine_save_0.json.aB3xY",    // five characters
+        "kestrelvaine_save_0.json.aB3xYzz",  // seven
+        "kestrelvaine_save_0.json.aB-xYz",   // not a letter or digit
+        "kestrelvaine_save_0.json.aB xYz",  "kestrelvaine_save_0.json_aB3xYz",
+        "kestrelvaine_save_0.jsonaB3xYzz",  "xkestrelvaine_save_0.json.aB3xYz",
+        "Kestrelvaine_save_0.json.aB3xYz",  "kestrelvaine_save_0.json.aB3xYz.json",
+        "kestrelvaine_save_1.json.",        "notes.txt",
+    };
+    for (const auto& name : leftovers)
+        write_text(dir / name, "{\"empty\":fal");
+    for (const auto& name : look_alikes)
+        write_text(dir / name, "kept");
+    // A folder and a link of the right name are not what a save makes: they stay too.
+    fs::create_directory(dir / "kestrelvaine_save_1.json.Folder");
+    write_text(folder.path() / "elsewhere.json", "kept");
+    fs::create_symlink(folder.path() / "elsewhere.json", dir / "kestrelvaine_save_0.json.Link12");
+
+    prepare_for_saving(w.g);
+
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.insert(entry.path().filename().string());
+    std::set<std::string> expected(look_alikes.begin(), look_alikes.end());
+    expected.insert({"kestrelvaine_save_0.json", "kestrelvaine_save_1.json",
+                     "kestrelvaine_save_2.json", "kestrelvaine_save_1.json.Folder",
+                     "kestrelvaine_save_0.json.Link12"});
+    EXPECT_EQ(left, expected);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(file_text(slot(i)), R"({"empty":true})");
+    EXPECT_EQ(file_text(folder.path() / "elsewhere.json"), "kept");
+    EXPECT_EQ(w.console_text(), "");
+
+    World fresh;
+    fresh.g.data_dir = folder.path() / "not-made-yet";
+    prepare_for_saving(fresh.g);  // a first start: no folder, nothing to do
+    EXPECT_FALSE(fs::exists(fresh.g.data_dir));
+}
+
+// A player's power cut, many times over: a child saves again and again and is killed at a
+// random moment. The slot always holds a whole record, the one before the kill or one the
+// child wrote, and what the kills left behind goes at the next start.
+TEST_F(SaveSlots, KilledMidSaveTheSlotHoldsAWholeRecordAndStartUpClearsTheLeftovers) {
+    setup_save_slots(w.g);
+    play_a_little();
+    w.g.chosen_save_slot_index = 1;
+    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delay_us(0, 1500);
+
+    for (int kill = 0; kill < 200; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0; n < 1'000'000; ++n) {  // killed long before the end
+                add_to(w.g.story_mode_details, "total_wins", 1);
+                save_story(w.g);
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        SlotContents read = read_save_slot(w.g, 1);
+        ASSERT_EQ(read.state, SlotState::saved) << "after kill " << kill << ": " << read.problem;
+        const int wins = read.record["total_wins"];
+        ASSERT_GE(wins, w.g.story_mode_details["total_wins"].get<int>()) << "after kill " << kill;
+        Record expected = w.g.story_mode_details;
+        expected["total_wins"] = wins;
+        expected["last_save_timestamp"] = read.record["last_save_timestamp"];
+        ASSERT_EQ(read.record, expected) << "after kill " << kill;
+        w.g.story_mode_details = std::move(read.record);  // the next child goes on from here
+    }
+
+    prepare_for_saving(w.g);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(w.g.data_dir))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"kestrelvaine_save_0.json", "kestrelvaine_save_1.json",
+                                        "kestrelvaine_save_2.json"}));
+}
+
+// Redirected to a file, standard output keeps what it is given in a buffer until it is full
+// or closed; each line must reach the file as it is written.
+TEST_F(SaveSlots, ConsoleLinesReachARedirectedConsoleAtOnce) {
+    testing::FileConsole file;
+    w.g.console = &file.stream();
+    ASSERT_TRUE(setup_save_slots(w.g));
+    fs::remove(slot(1));
+    read_save_slot(w.g, 1);
+    const std::string missing = "Error opening save file " + slot(1).string() + "\n";
+    EXPECT_EQ(file.written(), missing);
+    write_text(slot(2), "[]");
+    read_save_slot(w.g, 2);
+    EXPECT_EQ(file.written(), missing + "Damaged save file " + slot(2).string() +
+                                  ": the file does not hold a JSON object\n");
 }
 
 TEST_F(SaveSlots, AtomicWriteLeavesTargetAloneWhenTheFolderIsMissing) {

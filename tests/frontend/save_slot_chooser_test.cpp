@@ -229,6 +229,20 @@ TEST_F(ChooserTest, LoadingMakesTheSlotTheStoryAndItsIndexTheChosenSlot) {
     EXPECT_EQ(w.g.story_mode_details, story);
 }
 
+TEST_F(ChooserTest, SaveAndLoadLinesReachARedirectedConsoleAtOnce) {
+    testing::FileConsole file;
+    w.g.console = &file.stream();
+    write_slot(0, saved_story("Ann", "Bo", "Cy", 1, 1700000000));
+
+    chooser().new_game_picked();
+    press(chooser().slot(1));
+    EXPECT_EQ(file.written(), "Save: SaveSlot1\n");
+    chooser().on_cancel_pressed();
+    chooser().load_game_picked();
+    press(chooser().slot(0));
+    EXPECT_EQ(file.written(), "Save: SaveSlot1\nLoad: SaveSlot0\n");
+}
+
 TEST_F(ChooserTest, ADamagedSlotIsShownDamagedAndNeverLoaded) {
     write_text(slot_path(0), "{\"empty\": fals");
     write_slot(1, {{"empty", false}, {"next_enemy_index", 2}});  // no mages

@@ -189,6 +189,14 @@ TEST_F(ShopTest, SellingPaysHalfThePriceRoundedDown) {
     }
 }
 
+TEST_F(ShopTest, SellingAtTheLargestGoldASaveHoldsKeepsTheGoldThere) {
+    Record& blue = mage("blue_mage");
+    blue["gold"] = kLargestWholeNumber - 1;
+    blue["sideboard"] = Record::array({"add_5_blue"});
+    ASSERT_TRUE(sell_card(blue, card("add_5_blue")));
+    EXPECT_EQ(blue["gold"], kLargestWholeNumber);
+}
+
 TEST_F(ShopTest, SellingOneOfTwoEqualCardsRemovesTheFirstOnly) {
     Record& red = mage("red_mage");
     red["sideboard"] = Record::array({"add_1_red", "add_2_red", "add_1_red", "add_3_red"});

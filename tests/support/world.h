@@ -71,4 +71,20 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A console that is a file on the disk, as standard output is when the game's output is
+// redirected. The test reads the file back while the stream is still open, so it sees only
+// what has really been written out.
+class FileConsole {
+  public:
+    FileConsole() : path_(folder_.path() / "console.txt"), stream_(path_) {}
+
+    std::ostream& stream() { return stream_; }
+    std::string written() const { return file_text(path_); }
+
+  private:
+    TempFolder folder_;
+    std::filesystem::path path_;
+    std::ofstream stream_;
+};
+
 }  // namespace kv::testing
