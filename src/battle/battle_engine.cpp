@@ -194,19 +194,10 @@ void BattleEngine::card_played_func(Card& card) {
     const CardDefinition& def = card.definition();
     log(escape_markup(player.char_name) + " plays card: [color=yellow]" + def.card_name +
         "[/color]\n");
-    if (!def.is_attack()) {
-        g_.mana.blue += def.add_blue;
-        g_.mana.red += def.add_red;
-        g_.mana.yellow += def.add_yellow;
-        if (counting)
-            add_to(record, "total_add_mana_played", 1);
-    } else {
-        g_.mana.blue -= def.use_blue;
-        g_.mana.red -= def.use_red;
-        g_.mana.yellow -= def.use_yellow;
-        if (counting)
-            add_to(record, "total_basic_attack_played", 1);
-
+    g_.mana += def.pool_change();
+    if (counting)
+        add_to(record, def.played_counter(), 1);
+    if (def.is_attack()) {
         Character* target = nullptr;
         if (player.is_mage()) {
             target = g_.enemies.front().get();
@@ -330,20 +321,11 @@ bool BattleEngine::undo() {
         if (story())
             lower_if_present(record, "total_cards_played");
         const CardDefinition& def = g_.cards.at(action.card_name);
-        if (!def.is_attack()) {
-            g_.mana.red -= def.add_red;
-            g_.mana.blue -= def.add_blue;
-            g_.mana.yellow -= def.add_yellow;
-            if (story())
-                lower_if_present(record, "total_add_mana_played");
-        } else {
-            g_.mana.red += def.use_red;
-            g_.mana.blue += def.use_blue;
-            g_.mana.yellow += def.use_yellow;
+        g_.mana -= def.pool_change();
+        if (story())
+            lower_if_present(record, def.played_counter());
+        if (def.is_attack())
             enemy().hp_current += def.damage;
-            if (story())
-                lower_if_present(record, "total_basic_attack_played");
-        }
         log("[color=aqua]+ UNDO + [/color] - played card has been undone - " + def.card_name +
             "\n");
         for (Card* card : mage.pile_hand) {

@@ -34,6 +34,18 @@ struct ManaPool {
         return blue == other.blue && red == other.red && yellow == other.yellow;
     }
     bool operator!=(const ManaPool& other) const { return !(*this == other); }
+    ManaPool& operator+=(const ManaPool& change) {
+        blue += change.blue;
+        red += change.red;
+        yellow += change.yellow;
+        return *this;
+    }
+    ManaPool& operator-=(const ManaPool& change) {
+        blue -= change.blue;
+        red -= change.red;
+        yellow -= change.yellow;
+        return *this;
+    }
 };
 
 // One entry of the undo list: a card played (its id) or a bonus action (its colour).

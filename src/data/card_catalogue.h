@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/mana.h"
+
 namespace kv {
 
 enum class CardType { add_mana, basic_attack };
@@ -28,8 +30,20 @@ struct CardDefinition {
     int damage;
     int shop_cost;
 
+    // The one place that tells the two kinds apart; the battle, undo, the shop, the filters
+    // and the statistics all ask it.
     bool is_attack() const { return card_type == CardType::basic_attack; }
     int total_use() const { return use_red + use_blue + use_yellow; }
+    // What playing the card does to the shared pool: an add-mana card adds its mana, an
+    // attack takes what it uses. Undo takes the same change back.
+    ManaPool pool_change() const {
+        return is_attack() ? ManaPool{-use_blue, -use_red, -use_yellow}
+                           : ManaPool{add_blue, add_red, add_yellow};
+    }
+    // The story's count of the cards of this kind played.
+    const char* played_counter() const {
+        return is_attack() ? "total_basic_attack_played" : "total_add_mana_played";
+    }
 };
 
 // The 75 kinds of card, fixed for the whole run. Lookups go through a hash index, so the
