@@ -7,7 +7,9 @@ list(APPEND KV_UI_SOURCES
   frontend/input_layers.cpp
   frontend/main_menu.cpp
   frontend/navigator.cpp
+  frontend/popup_card.cpp
   frontend/save_slot_chooser.cpp
+  frontend/scaler.cpp
   frontend/scripted_walk.cpp
   frontend/scrim.cpp
   frontend/single_fight_screen.cpp

@@ -6,6 +6,7 @@ list(APPEND KV_UI_TEST_SOURCES
   frontend/input_layers_test.cpp
   frontend/main_menu_test.cpp
   frontend/navigator_test.cpp
+  frontend/popup_card_test.cpp
   frontend/save_slot_chooser_test.cpp
   frontend/single_fight_screen_test.cpp
   frontend/sliding_panels_test.cpp
