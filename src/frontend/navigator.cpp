@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QtGlobal>
@@ -77,7 +78,16 @@ void Screen::retire() {
     }
     // Queued calls aimed at the screen itself (zero-delay one-shot timers among them).
     QCoreApplication::removePostedEvents(this);
-    disconnect();
+    // The screen's own signals reach no one from here on. Qt's own (destroyed() above all)
+    // stay: the accessibility cache hears through destroyed() that the screen is gone, and a
+    // screen made later at the same address would otherwise be handed its dead interface.
+    const QMetaObject* own = metaObject();
+    for (int i = Screen::staticMetaObject.methodOffset(); i < own->methodCount(); ++i) {
+        const QMetaMethod method = own->method(i);
+        if (method.methodType() == QMetaMethod::Signal) {
+            QObject::disconnect(this, method, nullptr, QMetaMethod());
+        }
+    }
     deleteLater();
 }
 
