@@ -83,7 +83,7 @@ std::vector<Character*> BattleEngine::party_in_panel_order() const {
 }
 
 std::string BattleEngine::active_label() const {
-    return active() == nullptr ? std::string() : active()->char_name + " - Actions In Hand:";
+    return active() == nullptr ? std::string() : active()->char_name + kActiveLabelTail;
 }
 
 Record* BattleEngine::mage_entry(const Character& mage) {

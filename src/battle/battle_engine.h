@@ -81,6 +81,8 @@ class BattleEngine {
     const Card* enemy_card() const { return enemy_card_.get(); }
     // "NAME - Actions In Hand:"
     std::string active_label() const;
+    // The words after the name in active_label().
+    static constexpr const char* kActiveLabelTail = " - Actions In Hand:";
     // Passes through the turn order so far, the first one included.
     int rounds() const { return rounds_; }
     // The end-of-battle test has held at least once.

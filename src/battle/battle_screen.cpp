@@ -15,6 +15,7 @@
 #include "battle/menu_popup_view.h"
 #include "core/card_view.h"
 #include "core/character_panel.h"
+#include "core/elided_label.h"
 #include "core/pictures.h"
 #include "core/rich_text_view.h"
 #include "core/timings.h"
@@ -169,7 +170,7 @@ void BattleScreen::build() {
     }
     middle->addWidget(mana);
 
-    active_label_ = new QLabel(container_);
+    active_label_ = new ElidedLabel(container_);
     active_label_->setObjectName(QStringLiteral("ActiveChar"));
     style::set_role(active_label_, "title");
     middle->addWidget(active_label_);
@@ -333,7 +334,12 @@ void BattleScreen::refreshed() {
     update_mana_ui();
     for (CardView* view : hand_views_)
         view->sync();
-    active_label_->setText(QString::fromStdString(engine_.active_label()));
+    if (const Character* active = engine_.active()) {
+        active_label_->set_name_text(QString::fromStdString(active->char_name), {},
+                                     QString::fromLatin1(BattleEngine::kActiveLabelTail));
+    } else {
+        active_label_->set_name_text({});
+    }
     log_->set_markup(g_.status_text);
     controls_changed();
 }

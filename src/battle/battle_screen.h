@@ -23,6 +23,7 @@ namespace kv {
 class CardLibrary;
 class CardView;
 class CharacterPanel;
+class ElidedLabel;
 class HowToPlayPopup;
 class ManaCounter;
 class MenuPopupView;
@@ -103,7 +104,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardView* enemy_card_view_ = nullptr;
     QLabel* pool_label_ = nullptr;
     ManaCounter* mana_[3] = {};
-    QLabel* active_label_ = nullptr;
+    ElidedLabel* active_label_ = nullptr;
     QWidget* action_grid_ = nullptr;
     QHBoxLayout* action_layout_ = nullptr;
     std::vector<CardView*> hand_views_;

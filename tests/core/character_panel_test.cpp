@@ -19,6 +19,7 @@
 #include "core/character.h"
 #include "core/story_record.h"
 #include "core/timings.h"
+#include "support/shown_text.h"
 #include "support/world.h"
 
 namespace kv {
@@ -330,7 +331,7 @@ TEST_F(PanelTest, NamesOfAnyLengthAndScriptLeaveTheLayoutAlone) {
         view->refresh_ui(w.g);
         EXPECT_EQ(view->sizeHint(), hint);
         EXPECT_EQ(view->minimumSizeHint(), minimum);
-        EXPECT_EQ(view->findChild<QLabel*>("Name")->toolTip().toStdString(), name);
+        EXPECT_EQ(testing::tooltip_as_read(view->findChild<QLabel*>("Name")).toStdString(), name);
     }
 }
 

@@ -11,4 +11,5 @@ list(APPEND KV_UI_TEST_SOURCES
   frontend/sliding_panels_test.cpp
   frontend/campaign_test.cpp
   frontend/accessibility_test.cpp
+  frontend/typed_names_test.cpp
 )
