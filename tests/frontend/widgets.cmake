@@ -2,6 +2,7 @@
 # the single-fight screen.
 list(APPEND KV_UI_TEST_SOURCES
   frontend/app_test.cpp
+  frontend/closing_test.cpp
   frontend/help_pages_test.cpp
   frontend/input_layers_test.cpp
   frontend/main_menu_test.cpp
