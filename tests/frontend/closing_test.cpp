@@ -287,6 +287,16 @@ TEST_F(ClosingTheWindow, InAStoryBattleAsksAndSavesTheStoryAsTheBattleFoundIt) {
             QStringLiteral("Do you want to save before quitting?")));
         EXPECT_TRUE(question()->text()->text().contains(QStringLiteral("This battle is lost")));
         EXPECT_EQ(question()->geometry(), battle()->rect());
+        // The battle's keys wait while the question is asked; Escape is the question's Cancel.
+        const int blue_mana = w.g.mana.blue;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_B);
+        settle();
+        EXPECT_EQ(w.g.mana.blue, blue_mana) << "no bonus action beneath the question";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(question(), nullptr);
+        EXPECT_FALSE(battle()->engine().menu_popup().visible);
+        ASSERT_FALSE(close_window());
 
         click(answer(c.answer));
         EXPECT_EQ(ends, c.ends);
