@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "battle/battle_listener.h"
 #include "core/markup.h"
@@ -29,6 +30,8 @@ void BattleEngine::start() {
     if (g_.chosen_enemy == nullptr) {
         throw std::logic_error("a battle needs a chosen enemy");
     }
+    // Before the first turn: a fast enemy acts at once, and its hits count in the story.
+    story_at_start_ = story() ? g_.story_mode_details : Record();
     g_.pre_battle_reset();
     g_.in_battle = true;
     controls_ = {};
@@ -83,7 +86,7 @@ std::vector<Character*> BattleEngine::party_in_panel_order() const {
 }
 
 std::string BattleEngine::active_label() const {
-    return active() == nullptr ? std::string() : active()->char_name + " - Actions In Hand:";
+    return active() == nullptr ? std::string() : active()->char_name + kActiveLabelTail;
 }
 
 Record* BattleEngine::mage_entry(const Character& mage) {
@@ -508,6 +511,17 @@ bool BattleEngine::return_to_town() {
     enemy_pass_pending_ = false;
     g_.pre_battle_reset();
     return won;
+}
+
+SaveResult BattleEngine::save_story_as_begun() {
+    if (!story() || story_at_start_.empty()) {
+        return {SaveOutcome::nothing_to_save, {}};
+    }
+    // save_story writes the record in play: it is lent the record as the battle found it.
+    Record in_battle = std::exchange(g_.story_mode_details, story_at_start_);
+    SaveResult result = save_story(g_);
+    story_at_start_ = std::exchange(g_.story_mode_details, std::move(in_battle));
+    return result;
 }
 
 bool begin_story_battle(Globals& g, const std::string& enemy_name) {

@@ -9,6 +9,8 @@
 #include "core/character.h"
 #include "core/globals.h"
 #include "core/mana.h"
+#include "core/record.h"
+#include "core/save_slots.h"
 
 namespace kv {
 
@@ -71,6 +73,12 @@ class BattleEngine {
     // to the town afterwards. Gives whether the battle counted as won.
     bool return_to_town();
 
+    // A story battle's save, for a player who leaves the game in the middle of it: the story
+    // as it stood when the battle began, its start counted. What the battle has done since
+    // (its counts, a victory's reward) comes into the story only on the return to town, so a
+    // save now could only hold half a battle. The story in play stays as the battle has it.
+    SaveResult save_story_as_begun();
+
     Globals& globals() const { return g_; }
     const BattleControls& controls() const { return controls_; }
     Character* active() const { return g_.active_char.get(); }
@@ -81,6 +89,8 @@ class BattleEngine {
     const Card* enemy_card() const { return enemy_card_.get(); }
     // "NAME - Actions In Hand:"
     std::string active_label() const;
+    // The words after the name in active_label().
+    static constexpr const char* kActiveLabelTail = " - Actions In Hand:";
     // Passes through the turn order so far, the first one included.
     int rounds() const { return rounds_; }
     // The end-of-battle test has held at least once.
@@ -119,6 +129,7 @@ class BattleEngine {
     bool enemy_pass_pending_ = false;
     bool over_ = false;
     int rounds_ = 0;
+    Record story_at_start_;  // a story battle's record as the battle found it
 };
 
 // Everything a story battle starts with from the town's ladder: the counters of the record

@@ -15,12 +15,16 @@
 #include "battle/menu_popup_view.h"
 #include "core/card_view.h"
 #include "core/character_panel.h"
+#include "core/elided_label.h"
 #include "core/pictures.h"
 #include "core/rich_text_view.h"
+#include "core/save_slots.h"
 #include "core/timings.h"
 #include "frontend/application.h"
+#include "frontend/confirm_dialog.h"
 #include "frontend/help_pages.h"
 #include "frontend/input_layers.h"
+#include "frontend/save_slot_chooser.h"
 #include "frontend/sliding_panels.h"
 #include "frontend/style.h"
 #include "library/card_library.h"
@@ -169,7 +173,7 @@ void BattleScreen::build() {
     }
     middle->addWidget(mana);
 
-    active_label_ = new QLabel(container_);
+    active_label_ = new ElidedLabel(container_);
     active_label_->setObjectName(QStringLiteral("ActiveChar"));
     style::set_role(active_label_, "title");
     middle->addWidget(active_label_);
@@ -333,7 +337,12 @@ void BattleScreen::refreshed() {
     update_mana_ui();
     for (CardView* view : hand_views_)
         view->sync();
-    active_label_->setText(QString::fromStdString(engine_.active_label()));
+    if (const Character* active = engine_.active()) {
+        active_label_->set_name_text(QString::fromStdString(active->char_name), {},
+                                     QString::fromLatin1(BattleEngine::kActiveLabelTail));
+    } else {
+        active_label_->set_name_text({});
+    }
     log_->set_markup(g_.status_text);
     controls_changed();
 }
@@ -394,6 +403,76 @@ void BattleScreen::return_to_town() {
     engine_.return_to_town();
     engine_.set_listener(nullptr);  // the characters are gone; nothing more to show
     navigator().switch_to(ScreenKind::StoryMode);
+}
+
+// --- closing the window in a story battle -------------------------------------------------
+
+namespace {
+
+const char* const kQuitQuestion =
+    "Do you want to save before quitting?\n\nThis battle is lost either way: saving keeps the "
+    "story as it stood when the battle began.";
+
+}  // namespace
+
+bool BattleScreen::close_requested() {
+    if (!g_.story_mode_active || !story_differs_from_slot(g_)) {
+        return true;
+    }
+    ask_before_quitting(QString());
+    return false;
+}
+
+void BattleScreen::ask_before_quitting(const QString& why) {
+    if (quit_question_ == nullptr) {
+        // The town's question, with the town's answers to Quit.
+        quit_question_ = new ConfirmDialog(this, 150);
+        quit_answers_ = quit_question_->add_group("QuitConfirm");
+        QPushButton* dont_save = quit_question_->add_answer(
+            quit_answers_, QStringLiteral("Quit Without Saving"), "QuitDontSave");
+        QPushButton* save = quit_question_->add_answer(
+            quit_answers_, QStringLiteral("Save and Quit"), "QuitSave", "primary");
+        connect(dont_save, &QPushButton::clicked, this, [this] { navigator().end_program(); });
+        connect(save, &QPushButton::clicked, this, &BattleScreen::on_quit_save_pressed);
+        connect(quit_question_->cancel_button(), &QPushButton::clicked, quit_question_,
+                &QWidget::hide);
+        quit_question_->apply_scale(style::ui_scale(width(), height()));
+    }
+    const QString question = QString::fromLatin1(kQuitQuestion);
+    quit_question_->ask(why.isEmpty() ? question : why + QStringLiteral("\n\n") + question,
+                        quit_answers_);
+}
+
+void BattleScreen::on_quit_save_pressed() {
+    quit_question_->hide();
+    if (g_.chosen_save_slot_index) {
+        save_and_quit();
+        return;
+    }
+    // A story begun from the single-fight screen has no slot yet: ask for one, as the town does.
+    if (slot_chooser_ == nullptr) {
+        slot_chooser_ = new LoadSavePopup(g_, this);
+        connect(slot_chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
+            g_.chosen_save_slot_index = index;
+            save_and_quit();
+        });
+        connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
+            ask_before_quitting(QStringLiteral("No save slot was chosen, so nothing was written."));
+        });
+    }
+    slot_chooser_->save_slot_wanted();
+    slot_chooser_->show_popup();
+}
+
+void BattleScreen::save_and_quit() {
+    const SaveResult result = engine_.save_story_as_begun();
+    if (result.outcome == SaveOutcome::failed) {
+        ask_before_quitting(QStringLiteral("Your story was not saved. The save file could not "
+                                           "be written:\n%1")
+                                .arg(QString::fromStdString(result.error)));
+        return;
+    }
+    navigator().end_program();
 }
 
 void BattleScreen::switch_to_cardlibrary(Character* mage, const QString& pile) {
@@ -460,6 +539,9 @@ void BattleScreen::showEvent(QShowEvent* event) {
 void BattleScreen::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
     apply_scale();
+    if (quit_question_ != nullptr) {
+        quit_question_->setGeometry(rect());
+    }
 }
 
 void BattleScreen::apply_scale() {
@@ -476,6 +558,9 @@ void BattleScreen::apply_scale() {
     for (ManaCounter* counter : mana_)
         counter->setFixedHeight(static_cast<int>(44 * scale));
     log_->setFont(style::scaled_font(9.5, scale));
+    if (quit_question_ != nullptr) {
+        quit_question_->apply_scale(scale);
+    }
     log_->setMinimumWidth(static_cast<int>(270 * scale));
     // The enemy's card stands beside its panel, no taller than it.
     enemy_card_area_->setFixedSize(static_cast<int>(112 * scale), static_cast<int>(157 * scale));

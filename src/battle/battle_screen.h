@@ -23,7 +23,10 @@ namespace kv {
 class CardLibrary;
 class CardView;
 class CharacterPanel;
+class ConfirmDialog;
+class ElidedLabel;
 class HowToPlayPopup;
+class LoadSavePopup;
 class ManaCounter;
 class MenuPopupView;
 class RichTextView;
@@ -56,6 +59,10 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void handle_keys(const std::set<BattleKey>& held);
 
     void leaving() override;
+    // In a story whose slot file does not hold it, asks before the program ends.
+    bool close_requested() override;
+    // The question asked when the window is closed in a story battle; made when first asked.
+    ConfirmDialog* quit_question() const { return quit_question_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +92,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
     void return_to_town();
+    void ask_before_quitting(const QString& why);
+    void on_quit_save_pressed();
+    void save_and_quit();
     void apply_scale();
 
     Globals& g_;
@@ -103,7 +113,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardView* enemy_card_view_ = nullptr;
     QLabel* pool_label_ = nullptr;
     ManaCounter* mana_[3] = {};
-    QLabel* active_label_ = nullptr;
+    ElidedLabel* active_label_ = nullptr;
     QWidget* action_grid_ = nullptr;
     QHBoxLayout* action_layout_ = nullptr;
     std::vector<CardView*> hand_views_;
@@ -114,6 +124,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     RichTextView* log_ = nullptr;
     MenuPopupView* popup_view_ = nullptr;
     HowToPlayPopup* help_ = nullptr;
+    ConfirmDialog* quit_question_ = nullptr;
+    QWidget* quit_answers_ = nullptr;
+    LoadSavePopup* slot_chooser_ = nullptr;
 };
 
 }  // namespace kv

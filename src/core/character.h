@@ -16,6 +16,11 @@ class Rng;
 
 enum class CharacterType { mage, enemy };
 
+// The longest name a player may type for a mage, in characters as a text field counts them.
+// Every field where a name is typed stops here; a longer name read from a save is kept and
+// shown cut.
+inline constexpr int kMaxMageNameLength = 24;
+
 // The runtime combatant, mage or enemy, built from a character record: its numbers and its
 // five piles of cards. During a battle every card of the deck is in exactly one of the draw
 // pile, the hand and the discard pile; the sideboard holds cards of its own.

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/character.h"
+#include "core/elided_label.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "core/timings.h"
@@ -51,28 +52,6 @@ theme::Rgb glow_of(const Character& character) {
         return theme::mana_yellow;
     return theme::danger;
 }
-
-// A one-line label that shortens its text with an ellipsis instead of growing; names of any
-// length leave the layout as it is.
-class ElidedLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-    QSize sizeHint() const override {
-        const QSize full = QLabel::sizeHint();
-        return QSize(std::min(full.width(), 180), full.height());
-    }
-    QSize minimumSizeHint() const override { return QSize(40, QLabel::minimumSizeHint().height()); }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRect area = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-        style()->drawItemText(&p, area, static_cast<int>(alignment()) | Qt::TextSingleLine,
-                              palette(), isEnabled(), shown, foregroundRole());
-    }
-};
 
 }  // namespace
 
@@ -362,7 +341,7 @@ void CharacterPanel::build() {
 
     name_ = new ElidedLabel(this);
     name_->setObjectName(QStringLiteral("Name"));
-    name_->setTextFormat(Qt::PlainText);
+    name_->set_widest_hint(180);
     name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addWidget(name_);
 
@@ -508,6 +487,7 @@ void CharacterPanel::build() {
         name_entry_->setAccessibleName(tr("New name"));
         name_entry_->setPlaceholderText(tr("New name"));
         name_entry_->setMinimumWidth(60);
+        name_entry_->setMaxLength(kMaxMageNameLength);
         QPushButton* save = make_button(QStringLiteral("SaveButton"), tr("Save"), rename_menu_);
         QPushButton* cancel =
             make_button(QStringLiteral("CancelButton"), tr("Cancel"), rename_menu_);
@@ -616,8 +596,7 @@ void CharacterPanel::refresh_outside_battle(Globals& g) {
 void CharacterPanel::refresh_common() {
     const QString name = QString::fromStdString(character_.char_name);
     if (name_->text() != name) {
-        name_->setText(name);
-        name_->setToolTip(name);
+        name_->set_name_text(name);
         setAccessibleName(name);
     }
     set_text(hp_text_, tr("HP: %1 / %2").arg(character_.hp_current).arg(character_.hp_max));

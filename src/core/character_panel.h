@@ -19,6 +19,7 @@ class QWidget;
 
 namespace kv {
 
+class ElidedLabel;
 class Globals;
 
 namespace detail {
@@ -103,7 +104,7 @@ class CharacterPanel : public QFrame {
     Globals* globals_ = nullptr;  // the last one refreshed with, for the rename's save
 
     detail::Portrait* portrait_ = nullptr;
-    QLabel* name_ = nullptr;
+    ElidedLabel* name_ = nullptr;
     QWidget* stats_ = nullptr;
     QLabel* hp_text_ = nullptr;
     detail::HpBar* hp_bar_ = nullptr;

@@ -377,4 +377,15 @@ bool load_story(Globals& g, int index) {
     return true;
 }
 
+bool story_differs_from_slot(const Globals& g) {
+    if (g.story_mode_details.empty()) {
+        return false;
+    }
+    if (!g.chosen_save_slot_index) {
+        return true;
+    }
+    const SlotContents slot = read_save_slot(g, *g.chosen_save_slot_index);
+    return slot.state != SlotState::saved || slot.record != g.story_mode_details;
+}
+
 }  // namespace kv

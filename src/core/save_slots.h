@@ -53,6 +53,11 @@ SlotContents read_save_slot(const Globals& g, int index);
 // damaged slot changes nothing and gives false.
 bool load_story(Globals& g, int index);
 
+// Whether the story in play would be lost if the program ended now: it is not what its slot
+// file holds, read and parsed as a load reads it (a slot free or missing, damaged, or holding
+// another record), or it has no slot at all. With no story in play nothing is lost.
+bool story_differs_from_slot(const Globals& g);
+
 // Why a parsed slot map cannot serve as a free slot or a story record, or nothing when it
 // can. A free slot is an object whose "empty" is true.
 std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards);

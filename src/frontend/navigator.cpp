@@ -2,6 +2,7 @@
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QtGlobal>
@@ -55,6 +56,10 @@ Screen::~Screen() {
 
 void Screen::leaving() {}
 
+bool Screen::close_requested() {
+    return true;
+}
+
 void Screen::retire() {
     if (retired_) {
         return;
@@ -77,7 +82,16 @@ void Screen::retire() {
     }
     // Queued calls aimed at the screen itself (zero-delay one-shot timers among them).
     QCoreApplication::removePostedEvents(this);
-    disconnect();
+    // The screen's own signals reach no one from here on. Qt's own (destroyed() above all)
+    // stay: the accessibility cache hears through destroyed() that the screen is gone, and a
+    // screen made later at the same address would otherwise be handed its dead interface.
+    const QMetaObject* own = metaObject();
+    for (int i = Screen::staticMetaObject.methodOffset(); i < own->methodCount(); ++i) {
+        const QMetaMethod method = own->method(i);
+        if (method.methodType() == QMetaMethod::Signal) {
+            QObject::disconnect(this, method, nullptr, QMetaMethod());
+        }
+    }
     deleteLater();
 }
 
@@ -155,6 +169,31 @@ void Navigator::end_program() {
 
 void Navigator::set_end_program_handler(std::function<void()> handler) {
     end_program_handler_ = std::move(handler);
+}
+
+bool Navigator::close_requested() {
+    return current_ == nullptr || current_->retired() || current_->close_requested();
+}
+
+void Navigator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window's close button ends the program: the screen shown has its say first.
+    QWidget* top = window();
+    if (top != watched_window_ && top != this) {
+        if (watched_window_ != nullptr) {
+            watched_window_->removeEventFilter(this);
+        }
+        watched_window_ = top;
+        top->installEventFilter(this);
+    }
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && watched == watched_window_ && !close_requested()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Navigator::resizeEvent(QResizeEvent* event) {

@@ -44,6 +44,11 @@ class Screen : public QWidget {
     // passes, animations not parented to it, popups shown outside it).
     virtual void leaving();
 
+    // The window is being closed. True lets the program end at once; false keeps it running
+    // while the screen asks the player first (its answer may end the program). A screen with
+    // nothing to lose lets it end.
+    virtual bool close_requested();
+
   private:
     friend class Navigator;
     void retire();
@@ -76,6 +81,10 @@ class Navigator : public QWidget {
     Screen* current() const { return current_; }
     std::optional<ScreenKind> current_kind() const { return current_kind_; }
 
+    // The window the navigator is in asks to close: true when it may, false when the screen
+    // shown keeps it open to ask the player first.
+    bool close_requested();
+
     // Ends the program at once. The handler defaults to leaving the event loop; tests replace it.
     void end_program();
     void set_end_program_handler(std::function<void()> handler);
@@ -86,6 +95,8 @@ class Navigator : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::array<Factory, 4> factories_;
@@ -93,6 +104,8 @@ class Navigator : public QWidget {
     std::optional<ScreenKind> current_kind_;
     std::function<void()> end_program_handler_;
     bool switching_ = false;
+    // The window the navigator is in, whose close requests pass through close_requested().
+    QPointer<QWidget> watched_window_;
 };
 
 }  // namespace kv

@@ -15,6 +15,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "core/character.h"
+#include "core/elided_label.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/input_layers.h"
@@ -46,9 +48,6 @@ constexpr MageLook kMages[] = {
 constexpr const char* kLadderDoneText = "Every enemy beaten";
 constexpr const char* kLadderDonePicture = "kestrelvaine.png";
 
-// Typed names go into the town's panels and the statistics; a long one would only be cut.
-constexpr int kMaxNameLength = 24;
-
 QLabel* passive_label(QWidget* parent, const char* object_name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(object_name));
@@ -73,41 +72,6 @@ QString mage_name(const Record& record, const char* mage_color) {
     }
     return QString::fromStdString(mage->value("char_name", std::string()));
 }
-
-// A one-line label that cuts its text to its width, with the whole text as tooltip.
-class ElidedLabel : public QLabel {
-  public:
-    using QLabel::QLabel;
-
-    void set_full_text(const QString& text) {
-        full_text_ = text;
-        fit();
-    }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QLabel::resizeEvent(event);
-        fit();
-    }
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange) {
-            fit();
-        }
-    }
-
-  private:
-    void fit() {
-        const QString shown =
-            fontMetrics().elidedText(full_text_, Qt::ElideRight, std::max(20, width()));
-        if (shown != text()) {
-            setText(shown);
-        }
-        setToolTip(shown == full_text_ ? QString() : full_text_);
-    }
-
-    QString full_text_;
-};
 
 }  // namespace
 
@@ -286,8 +250,8 @@ void SaveSlot::fill(const Globals& g, const SlotContents& slot, bool with_next_e
             break;
         case SlotState::damaged:
             setEnabled(false);
-            setToolTip(QStringLiteral("This save file cannot be used: %1.")
-                           .arg(QString::fromStdString(slot.problem)));
+            setToolTip(plain_tooltip(QStringLiteral("This save file cannot be used: %1.")
+                                         .arg(QString::fromStdString(slot.problem))));
             set_text_color(line_, theme::danger);
             setup_empty_save_slot(slot_caption(index, "Damaged"));
             break;
@@ -319,7 +283,7 @@ void SaveSlot::fill(const Globals& g, const SlotContents& slot, bool with_next_e
 
 void SaveSlot::set_name(std::size_t mage, const QString& name) {
     full_names_[mage] = name;
-    static_cast<ElidedLabel*>(names_[mage])->set_full_text(name);
+    names_[mage]->set_name_text(name);
     update_accessible_name();
 }
 
@@ -596,7 +560,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
         auto* field = new QLineEdit(name_card_);
         field->setObjectName(QString::fromLatin1(kMages[i].field_name));
         field->setAccessibleName(QString::fromLatin1(kMages[i].caption) + QStringLiteral(" name"));
-        field->setMaxLength(kMaxNameLength);
+        field->setMaxLength(kMaxMageNameLength);
         connect(field, &QLineEdit::returnPressed, this, &LoadSavePopup::on_start_game_pressed);
         name_fields_[i] = field;
         auto* row = new QHBoxLayout;

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace kv {
 
+class ElidedLabel;
 class Globals;
 class MainMenu;
 
@@ -89,7 +90,7 @@ class SaveSlot : public QAbstractButton {
     QWidget* details_ = nullptr;
     QLabel* title_ = nullptr;
     std::array<QLabel*, 3> mage_pictures_{};
-    std::array<QLabel*, 3> names_{};
+    std::array<ElidedLabel*, 3> names_{};
     std::array<QString, 3> full_names_{};
     QLabel* enemy_picture_ = nullptr;
     QLabel* enemy_text_ = nullptr;

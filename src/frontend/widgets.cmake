@@ -3,6 +3,7 @@
 list(APPEND KV_UI_SOURCES
   frontend/app.cpp
   frontend/application.cpp
+  frontend/confirm_dialog.cpp
   frontend/help_pages.cpp
   frontend/input_layers.cpp
   frontend/main_menu.cpp

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/character.h"
+#include "core/elided_label.h"
 #include "core/globals.h"
 #include "core/pictures.h"
 #include "frontend/help_pages.h"
@@ -384,10 +385,9 @@ void CardLibrary::build() {
     row->addWidget(back_);
     row->addWidget(edit_deck_);
 
-    title_ = new QLabel(this);
+    title_ = new ElidedLabel(this);
     title_->setObjectName(QStringLiteral("Title"));
     title_->setAlignment(Qt::AlignCenter);
-    title_->setWordWrap(true);
     style::set_role(title_, "title");
 
     help_ = new QPushButton(QStringLiteral("Help"), this);
@@ -622,9 +622,9 @@ QPushButton* CardLibrary::none_button(FilterGroup group) const {
     return group == FilterGroup::card_types ? types_none_ : colors_none_;
 }
 
-void CardLibrary::set_title(const QString& text) {
-    title_->setText(text);
-    title_->setAccessibleName(text);
+void CardLibrary::set_title(const QString& text, const QString& name, const QString& after) {
+    title_->set_name_text(name, text, after);
+    title_->setAccessibleName(title_->text());
 }
 
 void CardLibrary::set_tint(const QColor& tint) {
@@ -638,7 +638,7 @@ void CardLibrary::setup_grid_with_character(Character& character, const QString&
     if (const int page = page_for_pile(button_name); page >= 0) {
         char_decks_->setCurrentIndex(page);
     }
-    set_title(QStringLiteral("Cards in ") + QString::fromStdString(character.char_name) +
+    set_title(QStringLiteral("Cards in "), QString::fromStdString(character.char_name),
               QStringLiteral("'s Card Collection"));
     show_pile_pages();
     edit_deck_->setEnabled(!g_.in_battle);

@@ -23,6 +23,7 @@ namespace kv {
 
 class Character;
 class DeckEditorPanel;
+class ElidedLabel;
 class Globals;
 class HowToPlayPopup;
 
@@ -193,7 +194,8 @@ class CardLibrary : public QWidget {
                                 QPushButton*& none);
     void style_toggles(double scale);
     void show_pile_pages();
-    void set_title(const QString& text);
+    // The title, with `name` (typed by a player) the part cut when the title is too long.
+    void set_title(const QString& text, const QString& name = {}, const QString& after = {});
     void set_tint(const QColor& tint);
     void apply_scale(double scale);
     void update_page_notes();
@@ -205,7 +207,7 @@ class CardLibrary : public QWidget {
     double scale_ = 0.0;
 
     detail::LibraryBackdrop* backdrop_ = nullptr;
-    QLabel* title_ = nullptr;
+    ElidedLabel* title_ = nullptr;
     QWidget* buttons_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* edit_deck_ = nullptr;

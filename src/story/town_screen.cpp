@@ -21,6 +21,7 @@
 #include "core/pictures.h"
 #include "core/save_slots.h"
 #include "core/story_record.h"
+#include "frontend/confirm_dialog.h"
 #include "frontend/help_pages.h"
 #include "frontend/input_layers.h"
 #include "frontend/save_slot_chooser.h"
@@ -425,26 +426,10 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     party_column->addWidget(journey_, 1);
 
     // The confirmation dialog: a question and one of three groups of answers.
-    confirm_dialog_ = new QWidget(this);
-    confirm_dialog_->setObjectName(QStringLiteral("ConfirmDialog"));
-    confirm_card_ = new QFrame(confirm_dialog_);
-    confirm_card_->setObjectName(QStringLiteral("ConfirmCard"));
-    style::set_role(confirm_card_, "popup");
-    confirm_text_ = new QLabel(confirm_card_);
-    confirm_text_->setObjectName(QStringLiteral("ConfirmText"));
-    confirm_text_->setAlignment(Qt::AlignCenter);
-    confirm_text_->setWordWrap(true);
-
-    auto make_group = [this](const char* name) {
-        auto* group = new QWidget(confirm_card_);
-        group->setObjectName(QString::fromLatin1(name));
-        auto* row = new QHBoxLayout(group);
-        row->setContentsMargins(0, 0, 0, 0);
-        return group;
-    };
-    main_menu_confirm_ = make_group("MainMenuConfirm");
-    quit_confirm_ = make_group("QuitConfirm");
-    save_confirm_ = make_group("SaveConfirm");
+    confirm_dialog_ = new ConfirmDialog(this);
+    main_menu_confirm_ = confirm_dialog_->add_group("MainMenuConfirm");
+    quit_confirm_ = confirm_dialog_->add_group("QuitConfirm");
+    save_confirm_ = confirm_dialog_->add_group("SaveConfirm");
     struct Answer {
         QWidget* group;
         const char* caption;
@@ -464,26 +449,12 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
          &StoryMode::on_save_confirm_pressed},
     };
     for (const Answer& answer : answers) {
-        QPushButton* button = make_button(QString::fromLatin1(answer.caption), answer.name,
-                                          answer.group, answer.role);
-        answer.group->layout()->addWidget(button);
+        QPushButton* button = confirm_dialog_->add_answer(
+            answer.group, QString::fromLatin1(answer.caption), answer.name, answer.role);
         connect(button, &QPushButton::clicked, this, answer.handler);
-        dialog_buttons_.push_back(button);
     }
-    QPushButton* cancel = make_button(QStringLiteral("Cancel"), "Cancel", confirm_card_, "quiet");
-    connect(cancel, &QPushButton::clicked, this, &StoryMode::on_cancel_pressed);
-    dialog_buttons_.push_back(cancel);
-    confirm_cancel_ = cancel;
-
-    auto* dialog_column = new QVBoxLayout(confirm_card_);
-    dialog_column->addWidget(confirm_text_);
-    dialog_column->addWidget(main_menu_confirm_);
-    dialog_column->addWidget(quit_confirm_);
-    dialog_column->addWidget(save_confirm_);
-    dialog_column->addWidget(cancel, 0, Qt::AlignHCenter);
-    auto* dialog_centre = new QHBoxLayout(confirm_dialog_);
-    dialog_centre->addWidget(confirm_card_, 0, Qt::AlignCenter);
-    confirm_dialog_->hide();
+    connect(confirm_dialog_->cancel_button(), &QPushButton::clicked, this,
+            &StoryMode::on_cancel_pressed);
 
     // The notice of a save that did not happen.
     save_message_ = new Scrim(this);
@@ -646,18 +617,26 @@ void StoryMode::on_enemy_pressed(QAbstractButton* button) {
 
 // --- the confirmation dialog and saving ----------------------------------------------------
 
-void StoryMode::show_confirm_dialog(const QString& text, QWidget* group) {
-    confirm_text_->setText(text);
-    for (QWidget* each : {main_menu_confirm_, quit_confirm_, save_confirm_}) {
-        each->setVisible(each == group);
+QWidget* StoryMode::confirm_dialog() const {
+    return confirm_dialog_;
+}
+
+QLabel* StoryMode::confirm_text() const {
+    return confirm_dialog_->text();
+}
+
+bool StoryMode::close_requested() {
+    // Closing the window asks what the Quit button asks, when there is something to lose.
+    if (!story_differs_from_slot(g_)) {
+        return true;
     }
-    confirm_dialog_->setGeometry(rect());
-    confirm_dialog_->raise();
-    confirm_dialog_->show();
+    on_quit_pressed();
+    return false;
+}
+
+void StoryMode::show_confirm_dialog(const QString& text, QWidget* group) {
+    confirm_dialog_->ask(text, group);
     story_container_->hide();
-    QPushButton* answer = group->findChildren<QPushButton*>().constLast();
-    layers::make_modal(confirm_dialog_, confirm_cancel_, answer);
-    answer->setFocus();
 }
 
 void StoryMode::on_main_menu_pressed() {
@@ -875,7 +854,7 @@ void StoryMode::paintEvent(QPaintEvent*) {
 
 void StoryMode::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
-    for (QWidget* overlay : {confirm_dialog_, save_message_}) {
+    for (QWidget* overlay : {static_cast<QWidget*>(confirm_dialog_), save_message_}) {
         overlay->setGeometry(rect());
     }
     const double scale = style::ui_scale(width(), height());
@@ -918,16 +897,7 @@ void StoryMode::apply_scale(double scale) {
         button->setMinimumHeight(px(42 * scale));
     }
 
-    confirm_card_->layout()->setContentsMargins(px(28 * scale), px(24 * scale), px(28 * scale),
-                                                px(20 * scale));
-    confirm_card_->layout()->setSpacing(px(16 * scale));
-    confirm_card_->setFixedWidth(px(560 * scale));
-    confirm_text_->setFont(style::scaled_font(15, scale, true));
-    for (QPushButton* button : dialog_buttons_) {
-        button->setFont(style::scaled_font(12, scale, true));
-        button->setMinimumHeight(px(44 * scale));
-        button->setMinimumWidth(px(150 * scale));
-    }
+    confirm_dialog_->apply_scale(scale);
 
     save_message_card_->layout()->setContentsMargins(px(28 * scale), px(24 * scale), px(28 * scale),
                                                      px(20 * scale));

@@ -19,6 +19,7 @@ namespace kv {
 class CardLibrary;
 class Character;
 class CharacterPanel;
+class ConfirmDialog;
 class Globals;
 class HowToPlayPopup;
 class LoadSavePopup;
@@ -87,8 +88,8 @@ class StoryMode : public Screen {
     const std::vector<LadderButton*>& enemy_buttons() const { return enemy_buttons_; }
 
     QWidget* story_container() const { return story_container_; }
-    QWidget* confirm_dialog() const { return confirm_dialog_; }
-    QLabel* confirm_text() const { return confirm_text_; }
+    QWidget* confirm_dialog() const;
+    QLabel* confirm_text() const;
     // The notice shown when a save failed or the story was left unsaved.
     QWidget* save_message() const { return save_message_; }
     QLabel* save_message_text() const { return save_message_text_; }
@@ -105,6 +106,9 @@ class StoryMode : public Screen {
 
     void refresh_ui();
     void on_enemy_pressed(QAbstractButton* button);
+
+    // With a story that differs from its slot file, asks the Quit button's question.
+    bool close_requested() override;
 
     void on_main_menu_pressed();
     void on_quit_pressed();
@@ -173,14 +177,10 @@ class StoryMode : public Screen {
     QWidget* enemy_list_ = nullptr;
     std::vector<QPushButton*> town_buttons_;
 
-    QWidget* confirm_dialog_ = nullptr;
-    QPushButton* confirm_cancel_ = nullptr;
-    QFrame* confirm_card_ = nullptr;
-    QLabel* confirm_text_ = nullptr;
+    ConfirmDialog* confirm_dialog_ = nullptr;
     QWidget* main_menu_confirm_ = nullptr;
     QWidget* quit_confirm_ = nullptr;
     QWidget* save_confirm_ = nullptr;
-    std::vector<QPushButton*> dialog_buttons_;
 
     QWidget* save_message_ = nullptr;
     QFrame* save_message_card_ = nullptr;

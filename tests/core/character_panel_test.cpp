@@ -4,9 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +18,8 @@
 
 #include "core/character.h"
 #include "core/story_record.h"
+#include "core/timings.h"
+#include "support/shown_text.h"
 #include "support/world.h"
 
 namespace kv {
@@ -325,7 +331,7 @@ TEST_F(PanelTest, NamesOfAnyLengthAndScriptLeaveTheLayoutAlone) {
         view->refresh_ui(w.g);
         EXPECT_EQ(view->sizeHint(), hint);
         EXPECT_EQ(view->minimumSizeHint(), minimum);
-        EXPECT_EQ(view->findChild<QLabel*>("Name")->toolTip().toStdString(), name);
+        EXPECT_EQ(testing::tooltip_as_read(view->findChild<QLabel*>("Name")).toStdString(), name);
     }
 }
 
@@ -396,14 +402,54 @@ TEST_F(DamageTest, SecondHitDuringTheEffectStartsItAfresh) {
     expect_colour(view->status_overlay_color(), fallen);
 }
 
+// Drives every animation of the program while it lives, and holds them all still: time does
+// not move for them. Whether any animation runs anywhere is then isRunning().
+class StillAnimations : public QAnimationDriver {
+  public:
+    StillAnimations() { install(); }
+    ~StillAnimations() override { uninstall(); }
+    StillAnimations(const StillAnimations&) = delete;
+    StillAnimations& operator=(const StillAnimations&) = delete;
+
+    qint64 elapsed() const override { return 0; }
+
+    // Animations start and stop on calls the event loop makes, one queued behind another.
+    static void settle() {
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
 TEST_F(DamageTest, PanelClosedDuringTheEffectLeavesNothingBehind) {
+    StillAnimations animations;
     auto blue = mage("blue_mage");
     auto view = panel(*blue);
+    StillAnimations::settle();
+    ASSERT_FALSE(animations.isRunning()) << "another animation would hide the panel's";
+
     view->play_damage_effect();
+    StillAnimations::settle();
+    ASSERT_TRUE(view->damage_effect_running());
+    ASSERT_TRUE(animations.isRunning()) << "the flash is under way";
+    std::vector<QPointer<QObject>> parts;
+    for (QObject* part : view->findChildren<QObject*>()) {
+        parts.emplace_back(part);
+    }
+
     view.reset();
     blue.reset();
-    QTest::qWait(0);  // a pending handler of the gone panel would run here
-    SUCCEED();
+    StillAnimations::settle();
+    for (const QPointer<QObject>& part : parts) {
+        EXPECT_TRUE(part.isNull()) << "a part outlived the panel";
+    }
+    EXPECT_FALSE(animations.isRunning()) << "the flash runs on without its panel";
+
+    // Past the pause, where a handler left by the panel would start the shake. The pause is a
+    // timer of real time; the animations stand still meanwhile, and none may have started.
+    QTest::qWait(timings::kDamagePauseMs + 20);
+    StillAnimations::settle();
+    EXPECT_FALSE(animations.isRunning()) << "the shake started without its panel";
 }
 
 }  // namespace

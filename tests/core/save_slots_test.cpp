@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -458,6 +459,75 @@ TEST_F(SaveSlots, AtomicWriteLeavesTargetAloneWhenTheFolderIsMissing) {
     auto error = write_file_atomically(folder.path() / "nowhere" / "file.json", "{}");
     ASSERT_TRUE(error);
     EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Whether ending the program now would lose the story in play, case by case: each case sets
+// up the story and slot 1 from a saved game, then changes one thing.
+TEST_F(SaveSlots, AStoryDiffersFromItsSlotUnlessTheFileHoldsItExactly) {
+    const struct {
+        const char* what;
+        std::function<void(Globals&)> then;
+        bool differs;
+    } cases[] = {
+        {"just saved", [](Globals&) {}, false},
+        {"just loaded",
+         [](Globals& g) {
+             g.story_mode_details = Record::object();
+             ASSERT_TRUE(load_story(g, 1));
+         },
+         false},
+        {"loaded from a file with whole numbers written as 3.0",
+         [](Globals& g) {
+             std::string text = file_text(g.save_slot_path(1));
+             const std::string gold = "\"gold\":3,";
+             text.replace(text.find(gold), gold.size(), "\"gold\":3.0,");
+             write_text(g.save_slot_path(1), text);
+             g.story_mode_details = Record::object();
+             ASSERT_TRUE(load_story(g, 1));
+         },
+         false},
+        {"no story in play", [](Globals& g) { g.story_mode_details = Record::object(); }, false},
+        {"gold spent since", [](Globals& g) { g.story_mode_details["red_mage"]["gold"] = 0; },
+         true},
+        {"a battle started since",
+         [](Globals& g) { add_to(g.story_mode_details, "battles_started", 1); }, true},
+        {"a new story over a free slot",
+         [](Globals& g) {
+             write_text(g.save_slot_path(1), R"({"empty":true})");
+             g.story_mode_details = Record::object();
+             create_story_record(g);
+         },
+         true},
+        {"no slot chosen", [](Globals& g) { g.chosen_save_slot_index.reset(); }, true},
+        {"the slot file gone", [](Globals& g) { fs::remove(g.save_slot_path(1)); }, true},
+        {"the slot file damaged",
+         [](Globals& g) { write_text(g.save_slot_path(1), "{\"empty\":"); }, true},
+        {"another story in the slot file",
+         [](Globals& g) {
+             Record other = g.story_mode_details;
+             other["total_wins"] = 9;
+             write_text(g.save_slot_path(1), other.dump());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.g.story_mode_details = Record::object();
+        ASSERT_TRUE(setup_save_slots(w.g));
+        play_a_little();
+        w.g.chosen_save_slot_index = 1;
+        ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+        c.then(w.g);
+        const std::string file_before = file_text(slot(1));
+        EXPECT_EQ(story_differs_from_slot(w.g), c.differs);
+        EXPECT_EQ(file_text(slot(1)), file_before) << "asking writes nothing";
+    }
 }
 
 }  // namespace

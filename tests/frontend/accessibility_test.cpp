@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -354,6 +355,47 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     EXPECT_GE(views_checked, 20);
     EXPECT_TRUE(unnamed.empty()) << unnamed.size()
                                  << " controls a screen reader cannot name:" << listing(unnamed);
+}
+
+// Walks the accessible tree under `node` as a screen reader does, recording every child that
+// is missing or stands for an object that is gone, and every button on show without a name.
+void walk_accessible(QAccessibleInterface* node, const std::string& path,
+                     std::set<std::string>& broken) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        const std::string where = path + "/" + std::to_string(i);
+        if (child == nullptr || !child->isValid()) {
+            broken.insert(where + " is empty");
+            continue;
+        }
+        if (child->role() == QAccessible::Button && !child->state().invisible &&
+            child->text(QAccessible::Name).isEmpty()) {
+            broken.insert(where + " is a button without a name");
+        }
+        walk_accessible(child, where, broken);
+    }
+}
+
+// Back and forth between the main menu and the town, as Load and New Game go: each town and
+// each menu is whole to a screen reader, however often one takes the place of the last.
+TEST_F(GameWalk, EveryScreenShownAgainIsWholeToAScreenReader) {
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const bool town = round % 2 == 1;
+        if (town) {
+            create_story_record(w.g);
+        }
+        Screen* screen = open(town ? ScreenKind::StoryMode : ScreenKind::MainMenu);
+        ASSERT_NE(screen, nullptr);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(screen);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isValid()) << "the interface of a screen that is gone";
+        ASSERT_EQ(shown->object(), screen);
+        ASSERT_GT(shown->childCount(), 0);
+        std::set<std::string> broken;
+        walk_accessible(shown, screen->objectName().toStdString(), broken);
+        EXPECT_TRUE(broken.empty()) << listing(broken);
+    }
 }
 
 // The layouts at the smallest and the largest window the game supports.

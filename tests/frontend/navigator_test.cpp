@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -199,6 +200,46 @@ TEST_F(NavigatorTest, AKindWithoutAScreenChangesNothing) {
     EXPECT_EQ(navigator.current_kind(), ScreenKind::Game);
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(leavings, 0);
+}
+
+// Qt keeps one accessible interface per object and forgets it when the object is destroyed. A
+// screen left must still tell of its end, or its interface stays behind for the next screen
+// made at the same address, and a screen reader finds that screen empty. Plain screens of one
+// size, made and dropped many times over, come back at an old address soon enough.
+TEST_F(NavigatorTest, EveryScreenShownIsWholeToAScreenReader) {
+    for (ScreenKind kind : {ScreenKind::MainMenu, ScreenKind::Game}) {
+        navigator.register_screen(kind, [kind](Navigator& nav) -> Screen* {
+            auto* screen = new Screen(nav);
+            screen->setAccessibleName(screen_name(kind));
+            new QPushButton(QStringLiteral("Go On"), screen);
+            return screen;
+        });
+    }
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const ScreenKind kind = round % 2 == 0 ? ScreenKind::MainMenu : ScreenKind::Game;
+        ASSERT_TRUE(navigator.switch_to(kind));
+        settle();
+        Screen* screen = navigator.current();
+
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(screen);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isValid()) << "the interface of a screen that is gone";
+        EXPECT_EQ(shown->object(), screen);
+        EXPECT_EQ(shown->text(QAccessible::Name), screen_name(kind));
+        ASSERT_EQ(shown->childCount(), 1);
+        QAccessibleInterface* button = shown->child(0);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isValid());
+        EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Go On"));
+
+        // And from the window down, as a reader comes to it.
+        QAccessibleInterface* holder = QAccessible::queryAccessibleInterface(&navigator);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->childCount(), 1);
+        ASSERT_NE(holder->child(0), nullptr);
+        EXPECT_EQ(holder->child(0)->object(), screen);
+    }
 }
 
 TEST_F(NavigatorTest, EndingTheProgramStopsTheScreenAndCallsTheHandlerOnce) {

@@ -2,6 +2,7 @@
 # the single-fight screen.
 list(APPEND KV_UI_TEST_SOURCES
   frontend/app_test.cpp
+  frontend/closing_test.cpp
   frontend/help_pages_test.cpp
   frontend/input_layers_test.cpp
   frontend/main_menu_test.cpp
@@ -12,4 +13,5 @@ list(APPEND KV_UI_TEST_SOURCES
   frontend/sliding_panels_test.cpp
   frontend/campaign_test.cpp
   frontend/accessibility_test.cpp
+  frontend/typed_names_test.cpp
 )
