@@ -62,6 +62,7 @@ TEST(Scaler, AControlThatIsGoneIsLeftOut) {
     scaler.font(label, 10);
     delete label;
     window.resize(2560, 1440);  // nothing to set, and nothing touched
+    window.show();
     EXPECT_DOUBLE_EQ(scaler.scale(), 2.0);
 }
 
