@@ -6,11 +6,11 @@
 #include <ostream>
 #include <streambuf>
 
-#include "battle/battle_engine.h"
-#include "battle/simulation.h"
-#include "core/globals.h"
-#include "core/quiet_console.h"
-#include "data/card_catalogue.h"
+#include "rules/battle/battle_engine.h"
+#include "rules/battle/simulation.h"
+#include "rules/core/globals.h"
+#include "rules/core/quiet_console.h"
+#include "rules/data/card_catalogue.h"
 
 namespace {
 

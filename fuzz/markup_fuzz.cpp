@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/markup.h"
+#include "rules/core/markup.h"
 
 namespace {
 

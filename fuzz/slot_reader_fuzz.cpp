@@ -11,12 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "battle/battle_engine.h"
-#include "battle/simulation.h"
-#include "core/globals.h"
-#include "core/quiet_console.h"
-#include "core/save_slots.h"
-#include "data/card_catalogue.h"
+#include "rules/battle/battle_engine.h"
+#include "rules/battle/simulation.h"
+#include "rules/core/globals.h"
+#include "rules/core/quiet_console.h"
+#include "rules/core/save_slots.h"
+#include "rules/data/card_catalogue.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
-#include "core/globals.h"
-#include "core/save_slots.h"
-#include "data/card_catalogue.h"
-#include "frontend/app.h"
-#include "frontend/app_paths.h"
-#include "frontend/application.h"
-#include "frontend/scripted_walk.h"
-#include "frontend/style.h"
+#include "rules/core/globals.h"
+#include "rules/core/save_slots.h"
+#include "rules/data/card_catalogue.h"
+#include "ui/frontend/app.h"
+#include "ui/frontend/scripted_walk.h"
+#include "ui/kit/app_paths.h"
+#include "ui/kit/application.h"
+#include "ui/kit/style.h"
 
 int main(int argc, char* argv[]) {
     kv::Application app(argc, argv);

@@ -30,19 +30,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "battle/battle_engine.h"
-#include "battle/battle_screen.h"
-#include "core/card.h"
-#include "core/card_view.h"
-#include "core/character.h"
-#include "core/character_panel.h"
-#include "core/globals.h"
-#include "data/card_catalogue.h"
-#include "frontend/app.h"
-#include "frontend/application.h"
-#include "frontend/navigator.h"
-#include "frontend/sliding_panels.h"
-#include "frontend/style.h"
+#include "rules/battle/battle_engine.h"
+#include "rules/core/card.h"
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
+#include "rules/data/card_catalogue.h"
+#include "ui/battle/battle_screen.h"
+#include "ui/frontend/app.h"
+#include "ui/kit/application.h"
+#include "ui/kit/card_view.h"
+#include "ui/kit/character_panel.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/sliding_panels.h"
+#include "ui/kit/style.h"
 
 namespace kv {
 namespace {

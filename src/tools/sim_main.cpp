@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/simulation.h"
-#include "core/globals.h"
-#include "core/quiet_console.h"
-#include "data/card_catalogue.h"
+#include "rules/battle/simulation.h"
+#include "rules/core/globals.h"
+#include "rules/core/quiet_console.h"
+#include "rules/data/card_catalogue.h"
 
 namespace {
 

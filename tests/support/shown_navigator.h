@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "frontend/navigator.h"
+#include "ui/kit/navigator.h"
 
 namespace kv::testing {
 

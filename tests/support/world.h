@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
-#include "data/card_catalogue.h"
+#include "rules/core/globals.h"
+#include "rules/data/card_catalogue.h"
 
 namespace kv::testing {
 

@@ -1,0 +1,547 @@
+#include "rules/battle/battle_engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "rules/battle/battle_listener.h"
+#include "rules/core/markup.h"
+
+namespace kv {
+
+namespace {
+
+const char* const kShortcutLabels[] = {"[H]", "[J]", "[N]", "[M]"};
+
+bool all_fallen(const std::vector<std::shared_ptr<Character>>& party) {
+    for (const auto& mage : party) {
+        if (!mage->is_fallen())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BattleEngine::BattleEngine(Globals& g, BattleListener* listener) : g_(g), listener_(listener) {}
+
+void BattleEngine::start() {
+    if (g_.chosen_enemy == nullptr) {
+        throw std::logic_error("a battle needs a chosen enemy");
+    }
+    // Before the first turn: a fast enemy acts at once, and its hits count in the story.
+    story_at_start_ = story() ? g_.story_mode_details : Record();
+    g_.pre_battle_reset();
+    g_.in_battle = true;
+    controls_ = {};
+    popup_ = {};
+    enemy_card_.reset();
+    enemy_pass_pending_ = false;
+    over_ = false;
+    new_party();
+    new_enemy();
+    g_.sort_turn_order();
+    g_.current_turn_index = 0;
+    rounds_ = 1;
+    beginning_of_turn();
+    refresh_ui();
+}
+
+void BattleEngine::new_party() {
+    auto record = [this](const char* mage_color) -> const Record& {
+        if (story()) {
+            return g_.story_mode_details.at(mage_color);
+        }
+        return *g_.characters.default_mage(mage_color);
+    };
+    auto build = [&](const char* mage_color) {
+        return std::make_shared<Character>(CharacterType::mage, record(mage_color), g_.cards,
+                                           g_.rng);
+    };
+    // Built blue, red, yellow (each build shuffles a draw pile); listed red, blue, yellow.
+    auto blue = build("blue_mage");
+    auto red = build("red_mage");
+    auto yellow = build("yellow_mage");
+    g_.party = {red, blue, yellow};
+    g_.turn_order = {red, blue, yellow};
+}
+
+void BattleEngine::new_enemy() {
+    auto enemy =
+        std::make_shared<Character>(CharacterType::enemy, *g_.chosen_enemy, g_.cards, g_.rng);
+    g_.enemies.push_back(enemy);
+    g_.turn_order.push_back(enemy);
+}
+
+std::vector<Character*> BattleEngine::party_in_panel_order() const {
+    std::vector<Character*> order;
+    for (const char* mage_color : kMageColors) {
+        for (const auto& mage : g_.party) {
+            if (mage->mage_color == mage_color)
+                order.push_back(mage.get());
+        }
+    }
+    return order;
+}
+
+std::string BattleEngine::active_label() const {
+    return active() == nullptr ? std::string() : active()->char_name + kActiveLabelTail;
+}
+
+Record* BattleEngine::mage_entry(const Character& mage) {
+    auto it = g_.story_mode_details.find(mage.mage_color);
+    return it == g_.story_mode_details.end() || !it->is_object() ? nullptr : &*it;
+}
+
+void BattleEngine::beginning_of_turn() {
+    g_.active_char = g_.turn_order.at(static_cast<std::size_t>(g_.current_turn_index));
+    Character& character = *g_.active_char;
+    log("[color=lime]  ---  Start Turn:[/color] " + escape_markup(character.char_name) + "\n");
+    character.draw_cards(4, g_.rng);
+    character.ap_current = character.ap_max;
+    g_.current_turn_completed_actions.clear();
+    for (std::size_t i = 0; i < character.pile_hand.size(); ++i) {
+        character.pile_hand[i]->shortcut_text = i < 4 ? kShortcutLabels[i] : "";
+    }
+    if (listener_)
+        listener_->turn_began(character);
+    refresh_ui();
+    controls_.end_turn = false;
+    controls_.bonus = true;
+    if (!character.is_mage()) {
+        controls_.bonus = false;
+        controls_.undo = false;
+    }
+    if (listener_)
+        listener_->controls_changed();
+    if (!character.is_mage()) {
+        automated_enemy_turn();
+    }
+}
+
+void BattleEngine::next_turn() {
+    Character& leaving = *g_.active_char;
+    for (Card* card : leaving.pile_hand) {
+        card->played_this_turn = false;
+        card->shortcut_text.clear();
+    }
+    leaving.discard_hand();
+    const int count = static_cast<int>(g_.turn_order.size());
+    // The enemy is alive whenever a turn passes on, so this finds someone; the bound only
+    // keeps a broken battle from spinning.
+    for (int step = 0; step < count; ++step) {
+        g_.current_turn_index = (g_.current_turn_index + 1) % count;
+        if (g_.current_turn_index == 0) {
+            ++rounds_;
+        }
+        Character& next = *g_.turn_order[static_cast<std::size_t>(g_.current_turn_index)];
+        if (next.is_fallen()) {
+            log("[color=red] = Skipping Turn:[/color] " + escape_markup(next.char_name) +
+                " is unconsious!\n");
+            continue;
+        }
+        beginning_of_turn();
+        return;
+    }
+}
+
+void BattleEngine::check_for_zero_ap() {
+    const Character* character = active();
+    if (character == nullptr || !character->is_mage()) {
+        return;
+    }
+    bool spent = character->ap_current == 0;
+    controls_.end_turn = spent;
+    controls_.bonus = !spent;
+    if (listener_)
+        listener_->controls_changed();
+}
+
+void BattleEngine::on_end_turn_pressed() {
+    if (!check_for_game_over()) {
+        next_turn();
+    }
+}
+
+bool BattleEngine::check_for_game_over() {
+    const Character& foe = enemy();
+    if (foe.is_fallen()) {
+        popup_.title = "You WIN!";
+        popup_.secondary_text = "Your mages each earned " + std::to_string(foe.gold) +
+                                " gold from defeating the " + foe.char_name + ".";
+    } else if (all_fallen(g_.party)) {
+        popup_.title = "You LOSE!";
+        popup_.secondary_text = "Your mages fell in battle to the " + foe.char_name +
+                                ". They head back to town to heal up.";
+    } else {
+        return false;
+    }
+    popup_.return_to_town = story();
+    popup_.main_menu = !story();
+    popup_.quit = !story();
+    popup_.back_to_battle = false;
+    popup_.visible = true;
+    over_ = true;
+    if (listener_)
+        listener_->menu_popup_changed();
+    return true;
+}
+
+void BattleEngine::card_played_func(Card& card) {
+    Character& player = *g_.active_char;
+    const bool counting = player.is_mage() && story();
+    Record& record = g_.story_mode_details;
+    if (counting)
+        add_to(record, "total_cards_played", 1);
+    const CardDefinition& def = card.definition();
+    log(escape_markup(player.char_name) + " plays card: [color=yellow]" + def.card_name +
+        "[/color]\n");
+    g_.mana += def.pool_change();
+    if (counting)
+        add_to(record, def.played_counter(), 1);
+    if (def.is_attack()) {
+        Character* target = nullptr;
+        if (player.is_mage()) {
+            target = g_.enemies.front().get();
+        } else {
+            std::vector<Character*> living;
+            for (const auto& mage : g_.party) {
+                if (!mage->is_fallen())
+                    living.push_back(mage.get());
+            }
+            if (!living.empty()) {
+                target = living[g_.rng.below(static_cast<std::uint32_t>(living.size()))];
+            }
+        }
+
+        if (target != nullptr) {
+            const int base = def.damage;
+            int reduction = 0;
+            if (!player.is_mage()) {
+                for (ManaColor color : kManaColors) {
+                    if (card.use(color) != 0) {
+                        reduction += std::min(card.use(color), target->color_points(color));
+                    }
+                }
+            }
+            const int damage = base - reduction;
+            target->hp_current -= damage;
+            if (story()) {
+                if (!player.is_mage()) {
+                    if (Record* entry = mage_entry(*target)) {
+                        add_to(*entry, "total_damage_taken", damage);
+                        add_to(*entry, "total_damage_prevented", reduction);
+                    }
+                } else {
+                    if (Record* entry = mage_entry(player)) {
+                        add_to(*entry, "total_damage_dealt", damage);
+                    }
+                    add_to(record, "total_damage_dealt_all_mages", damage);
+                }
+            }
+            log(std::to_string(base) + " - " + std::to_string(reduction) + " = [color=red]" +
+                std::to_string(damage) + " damage[/color] done to " +
+                escape_markup(target->char_name) + "\n");
+            target->take_damage(g_);
+            if (listener_)
+                listener_->character_damaged(*target);
+        } else {
+            check_for_game_over();
+        }
+    }
+    player.ap_current -= 1;
+    g_.current_turn_completed_actions.push_back(CompletedAction::card(card.card_id));
+    check_for_zero_ap();
+    refresh_ui();
+}
+
+bool BattleEngine::press_hand_card(std::size_t index) {
+    Character* character = active();
+    if (character == nullptr || index >= character->pile_hand.size()) {
+        return false;
+    }
+    return press_card(*character->pile_hand[index]);
+}
+
+bool BattleEngine::press_card(Card& card) {
+    Character* character = active();
+    if (character == nullptr || !character->is_mage() || card.disabled) {
+        return false;
+    }
+    const auto& hand = character->pile_hand;
+    if (std::find(hand.begin(), hand.end(), &card) == hand.end()) {
+        return false;
+    }
+    card.press();
+    card_played_func(card);
+    return true;
+}
+
+bool BattleEngine::bonus_action(ManaColor color) {
+    Character* character = active();
+    if (character == nullptr || !character->is_mage() || !controls_.bonus) {
+        return false;
+    }
+    apply_bonus_action(color);
+    return true;
+}
+
+void BattleEngine::apply_bonus_action(ManaColor color) {
+    Character& mage = *g_.active_char;
+    g_.mana[color] += 1;
+    mage.ap_current -= 1;
+    g_.current_turn_completed_actions.push_back(CompletedAction::bonus(color));
+    if (story()) {
+        if (Record* entry = mage_entry(mage))
+            add_to(*entry, "total_bonus_actions", 1);
+    }
+    refresh_ui();
+    check_for_zero_ap();
+}
+
+bool BattleEngine::undo() {
+    Character* character = active();
+    if (character == nullptr || !character->is_mage() || !controls_.undo ||
+        g_.current_turn_completed_actions.empty()) {
+        return false;
+    }
+    Character& mage = *character;
+    Record& record = g_.story_mode_details;
+    if (story())
+        add_to(record, "total_undos", 1);
+    CompletedAction action = g_.current_turn_completed_actions.back();
+    g_.current_turn_completed_actions.pop_back();
+    if (action.type == CompletedAction::Type::bonus_action) {
+        g_.mana[action.color] -= 1;
+        log("[color=aqua]+ UNDO + [/color] - bonus action undone - add " +
+            std::string(mana_color_name(action.color)) + "\n");
+        if (story()) {
+            if (Record* entry = mage_entry(mage))
+                lower_if_present(*entry, "total_bonus_actions");
+        }
+    } else {
+        if (story())
+            lower_if_present(record, "total_cards_played");
+        const CardDefinition& def = g_.cards.at(action.card_name);
+        g_.mana -= def.pool_change();
+        if (story())
+            lower_if_present(record, def.played_counter());
+        if (def.is_attack())
+            enemy().hp_current += def.damage;
+        log("[color=aqua]+ UNDO + [/color] - played card has been undone - " + def.card_name +
+            "\n");
+        for (Card* card : mage.pile_hand) {
+            if (card->card_id == action.card_name && card->played_this_turn) {
+                card->played_this_turn = false;
+                break;
+            }
+        }
+    }
+    mage.ap_current += 1;
+    check_for_zero_ap();
+    refresh_ui();
+    return true;
+}
+
+bool BattleEngine::press_end_turn() {
+    Character* character = active();
+    if (character == nullptr || !character->is_mage() || !controls_.end_turn) {
+        return false;
+    }
+    on_end_turn_pressed();
+    return true;
+}
+
+void BattleEngine::refresh_ui() {
+    for (const auto& mage : g_.party)
+        mage->refresh_in_battle();
+    for (const auto& foe : g_.enemies)
+        foe->refresh_in_battle();
+    Character* character = active();
+    if (character != nullptr) {
+        for (Card* card : character->pile_hand)
+            card->refresh_ui(g_);
+        if (character->is_mage()) {
+            controls_.undo = !g_.current_turn_completed_actions.empty();
+        }
+    }
+    if (listener_)
+        listener_->refreshed();
+}
+
+void BattleEngine::automated_enemy_turn() {
+    const Character& foe = *g_.active_char;
+    enemy_attacks_.clear();
+    enemy_mana_cards_.clear();
+    for (Card* card : foe.pile_hand) {
+        (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
+    }
+    next_enemy_step();
+}
+
+void BattleEngine::continue_enemy_turn() {
+    if (!enemy_pass_pending_) {
+        return;
+    }
+    enemy_pass_pending_ = false;
+    next_enemy_step();
+}
+
+void BattleEngine::next_enemy_step() {
+    // A pass while AP are left, each followed by its pause; then the turn ends.
+    if (g_.active_char->ap_current > 0) {
+        run_enemy_pass();
+        enemy_pass_pending_ = true;
+        if (listener_)
+            listener_->enemy_pause_started();
+    } else {
+        finish_enemy_turn();
+    }
+}
+
+void BattleEngine::run_enemy_pass() {
+    Character& foe = *g_.active_char;
+    bool played = false;
+    for (Card* card : enemy_attacks_) {
+        if (!played && card->affordable(g_.mana)) {
+            g_.console_line("-- playing attack card " + card->card_name);
+            card->press();
+            card_played_func(*card);
+            show_enemy_card(*card);
+            played = true;
+        } else {
+            g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
+                            std::to_string(g_.mana.blue) + " R=" + std::to_string(g_.mana.red) +
+                            " Y=" + std::to_string(g_.mana.yellow));
+        }
+    }
+    if (!played && !enemy_mana_cards_.empty()) {
+        Card& card =
+            *enemy_mana_cards_[g_.rng.below(static_cast<std::uint32_t>(enemy_mana_cards_.size()))];
+        show_enemy_card(card);
+        card.press();
+        card_played_func(card);
+        g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
+        played = true;
+    }
+    if (!played) {
+        if (all_fallen(g_.party)) {
+            foe.ap_current = 0;
+        } else {
+            g_.mana.blue += 1;
+            g_.mana.red += 1;
+            g_.mana.yellow += 1;
+            log(escape_markup(foe.char_name) +
+                " can't play anything, so they generate [color=gray]1 mana of each "
+                "color![/color]\n");
+            foe.ap_current -= 1;
+            if (listener_)
+                listener_->mana_changed();
+        }
+    }
+}
+
+void BattleEngine::finish_enemy_turn() {
+    clean_enemycardplayed();
+    on_end_turn_pressed();
+}
+
+void BattleEngine::show_enemy_card(const Card& card) {
+    clean_enemycardplayed();
+    enemy_card_ = std::make_unique<Card>(card.definition());
+    enemy_card_->disabled = false;
+    enemy_card_->disable_overlay_visibility();
+    enemy_card_->remove_cost_section_from_card();
+    if (listener_)
+        listener_->enemy_card_changed(enemy_card_.get());
+}
+
+void BattleEngine::clean_enemycardplayed() {
+    if (!enemy_card_) {
+        return;
+    }
+    // The view lets go of the card before it is destroyed.
+    if (listener_)
+        listener_->enemy_card_changed(nullptr);
+    enemy_card_.reset();
+}
+
+void BattleEngine::show_menu_popup() {
+    popup_.title = "Kestrelvaine\nMenu";
+    popup_.return_to_town = story();
+    popup_.main_menu = !story();
+    popup_.quit = !story();
+    popup_.back_to_battle = true;
+    popup_.visible = true;
+    if (listener_)
+        listener_->menu_popup_changed();
+}
+
+void BattleEngine::hide_menu_popup() {
+    popup_.visible = false;
+    if (listener_)
+        listener_->menu_popup_changed();
+}
+
+bool BattleEngine::return_to_town() {
+    const Character& foe = enemy();
+    const bool won = foe.is_fallen();
+    Record& record = g_.story_mode_details;
+    if (won && story() && !record.empty()) {
+        std::optional<int> index = g_.characters.ladder_index(foe.char_name);
+        if (index && get_int(record, "next_enemy_index") == *index) {
+            add_to(record, "next_enemy_index", 1);
+        }
+        for (const char* mage_color : kMageColors) {
+            auto entry = record.find(mage_color);
+            if (entry != record.end() && entry->is_object())
+                add_to(*entry, "gold", foe.gold);
+        }
+        add_to(record, "total_wins", 1);
+        Record& stats = record["enemy_stats"];
+        if (!stats.is_object())
+            stats = Record::object();
+        Record& entry = stats[foe.char_name];
+        if (!entry.is_object())
+            entry = {{"battles_started", 0}, {"victories", 0}};
+        add_to(entry, "victories", 1);
+    }
+    enemy_card_.reset();
+    enemy_pass_pending_ = false;
+    g_.pre_battle_reset();
+    return won;
+}
+
+SaveResult BattleEngine::save_story_as_begun() {
+    if (!story() || story_at_start_.empty()) {
+        return {SaveOutcome::nothing_to_save, {}};
+    }
+    // save_story writes the record in play: it is lent the record as the battle found it.
+    Record in_battle = std::exchange(g_.story_mode_details, story_at_start_);
+    SaveResult result = save_story(g_);
+    story_at_start_ = std::exchange(g_.story_mode_details, std::move(in_battle));
+    return result;
+}
+
+bool begin_story_battle(Globals& g, const std::string& enemy_name) {
+    const Record* enemy = g.characters.enemy_record(enemy_name);
+    if (enemy == nullptr) {
+        return false;
+    }
+    g.story_mode_active = true;
+    g.chosen_enemy = enemy;
+    Record& record = g.story_mode_details;
+    add_to(record, "battles_started", 1);
+    Record& stats = record["enemy_stats"];
+    if (!stats.is_object())
+        stats = Record::object();
+    if (stats.contains(enemy_name) && stats[enemy_name].is_object()) {
+        add_to(stats[enemy_name], "battles_started", 1);
+    } else {
+        stats[enemy_name] = {{"battles_started", 1}, {"victories", 0}};
+    }
+    return true;
+}
+
+}  // namespace kv

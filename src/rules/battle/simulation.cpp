@@ -1,0 +1,147 @@
+#include "rules/battle/simulation.h"
+
+#include <cstdio>
+
+#include "rules/battle/battle_engine.h"
+
+namespace kv {
+
+namespace {
+
+int damage_if_affordable(const Card& attack, const ManaPool& pool) {
+    return attack.affordable(pool) ? attack.damage : -1;
+}
+
+// The unplayed attack of the hand that does the most damage, or null.
+const Card* strongest_attack(const std::vector<Card*>& hand) {
+    const Card* best = nullptr;
+    for (const Card* card : hand) {
+        if (card->is_attack() && !card->played_this_turn &&
+            (best == nullptr || card->damage > best->damage)) {
+            best = card;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool greedy_mage_action(BattleEngine& engine) {
+    Character* mage = engine.active();
+    if (mage == nullptr || !mage->is_mage()) {
+        return false;
+    }
+    if (mage->ap_current <= 0) {
+        return engine.press_end_turn();
+    }
+    const std::vector<Card*>& hand = mage->pile_hand;
+    const ManaPool& pool = engine.globals().mana;
+
+    Card* best = nullptr;
+    for (Card* card : hand) {
+        if (card->is_attack() && !card->disabled &&
+            (best == nullptr || card->damage > best->damage)) {
+            best = card;
+        }
+    }
+    if (best != nullptr) {
+        return engine.press_card(*best);
+    }
+
+    Card* enabler = nullptr;
+    int enabled_damage = -1;
+    for (Card* card : hand) {
+        if (card->is_attack() || card->disabled)
+            continue;
+        ManaPool after = pool;
+        after.red += card->add_red;
+        after.blue += card->add_blue;
+        after.yellow += card->add_yellow;
+        for (const Card* attack : hand) {
+            if (!attack->is_attack() || attack->played_this_turn)
+                continue;
+            int damage = damage_if_affordable(*attack, after);
+            if (damage > enabled_damage) {
+                enabled_damage = damage;
+                enabler = card;
+            }
+        }
+    }
+    if (enabler != nullptr) {
+        return engine.press_card(*enabler);
+    }
+
+    if (const Card* wanted = strongest_attack(hand)) {
+        ManaColor most_needed = ManaColor::red;
+        int shortfall = 0;
+        for (ManaColor color : kManaColors) {
+            if (wanted->use(color) - pool[color] > shortfall) {
+                shortfall = wanted->use(color) - pool[color];
+                most_needed = color;
+            }
+        }
+        if (engine.bonus_action(most_needed))
+            return true;
+    }
+    Card* richest = nullptr;
+    for (Card* card : hand) {
+        if (!card->is_attack() && !card->disabled &&
+            (richest == nullptr ||
+             card->add_red + card->add_blue + card->add_yellow >
+                 richest->add_red + richest->add_blue + richest->add_yellow)) {
+            richest = card;
+        }
+    }
+    if (richest != nullptr) {
+        return engine.press_card(*richest);
+    }
+    return engine.bonus_action(ManaColor::red);
+}
+
+BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
+    g.chosen_enemy = &enemy;
+    g.story_mode_active = false;
+    BattleEngine engine(g);
+    engine.start();
+    while (!engine.is_over() && engine.rounds() <= max_rounds) {
+        if (engine.enemy_pass_pending()) {
+            engine.continue_enemy_turn();
+        } else if (!greedy_mage_action(engine)) {
+            break;  // nothing left to do: a battle that cannot go on
+        }
+    }
+    BattleOutcome outcome{engine.is_over() && engine.enemy().is_fallen(), engine.rounds()};
+    g.pre_battle_reset();
+    g.in_battle = false;
+    return outcome;
+}
+
+SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
+                                 std::uint32_t seed) {
+    SimulationSummary summary;
+    summary.enemy_name = enemy_name;
+    const Record* enemy = g.characters.enemy_record(enemy_name);
+    if (enemy == nullptr) {
+        return summary;
+    }
+    g.rng.seed(seed);
+    for (int i = 0; i < battles; ++i) {
+        BattleOutcome outcome = simulate_battle(g, *enemy);
+        ++summary.battles;
+        summary.won += outcome.won ? 1 : 0;
+        summary.total_rounds += outcome.rounds;
+    }
+    return summary;
+}
+
+std::string format_summary(const SimulationSummary& summary) {
+    double share = summary.battles == 0 ? 0.0 : 100.0 * summary.won / summary.battles;
+    double rounds =
+        summary.battles == 0 ? 0.0 : static_cast<double>(summary.total_rounds) / summary.battles;
+    char line[256];
+    std::snprintf(line, sizeof line, "%s: %d/%d won (%.1f%%), mean rounds %.1f",
+                  summary.enemy_name.c_str(), summary.won, summary.battles, share, rounds);
+    return line;
+}
+
+}  // namespace kv

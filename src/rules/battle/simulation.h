@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "rules/core/record.h"
+
+namespace kv {
+
+class BattleEngine;
+class Globals;
+
+// The designers' balance tool: battles with both sides automated. The enemy plays its own
+// turn as in the game; the mages follow a simple greedy policy.
+
+// One action of the active mage: the strongest attack it can afford, else the add-mana card
+// that makes the strongest attack affordable, else a bonus action in the colour its
+// strongest attack lacks most, else any add-mana card; End Turn once its AP are spent.
+// Gives false when the active character is not a mage or nothing could be done.
+bool greedy_mage_action(BattleEngine& engine);
+
+struct BattleOutcome {
+    bool won = false;
+    int rounds = 0;
+};
+
+// A whole single fight against one roster enemy, enemy pauses skipped. A battle that runs
+// past `max_rounds` counts as lost.
+BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds = 500);
+
+struct SimulationSummary {
+    std::string enemy_name;
+    int battles = 0;
+    int won = 0;
+    long long total_rounds = 0;
+};
+
+// `battles` fights against one enemy on a generator seeded with `seed`.
+SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
+                                 std::uint32_t seed);
+
+// "Wolf: 612/1000 won (61.2%), mean rounds 7.4"
+std::string format_summary(const SimulationSummary& summary);
+
+}  // namespace kv

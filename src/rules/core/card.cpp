@@ -1,0 +1,134 @@
+#include "rules/core/card.h"
+
+#include <utility>
+
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
+
+namespace kv {
+
+std::string_view Effect::picture() const {
+    if (type == "damage")
+        return "tesk-sword_206.png";
+    if (type == "add_red")
+        return "Red-Symbol.png";
+    if (type == "add_blue")
+        return "Blue-Symbol.png";
+    if (type == "add_yellow")
+        return "Yellow-Symbol.png";
+    return "";
+}
+
+Card::Card(const CardDefinition& definition)
+    : card_id(definition.card_id),
+      card_name(definition.card_name),
+      card_type(card_type_name(definition.card_type)),
+      card_color(definition.card_color),
+      shop_cost(definition.shop_cost),
+      sell_cost(definition.shop_cost / 2),
+      definition_(&definition) {
+    if (definition.is_attack()) {
+        has_cost_section = true;
+        use_red = definition.use_red;
+        use_blue = definition.use_blue;
+        use_yellow = definition.use_yellow;
+        damage = definition.damage;
+        add_effect("damage", damage);
+    } else {
+        add_red = definition.add_red;
+        if (add_red != 0)
+            add_effect("add_red", add_red);
+        add_blue = definition.add_blue;
+        if (add_blue != 0)
+            add_effect("add_blue", add_blue);
+        add_yellow = definition.add_yellow;
+        if (add_yellow != 0)
+            add_effect("add_yellow", add_yellow);
+        remove_cost_section_from_card();
+    }
+}
+
+void Card::refresh_ui(const Globals& g) {
+    const Character* active = g.active_char.get();
+    if (active == nullptr) {
+        return;
+    }
+    if (active->type == CharacterType::enemy) {
+        disabled = true;
+    } else {
+        disabled = false;
+        if (is_attack()) {
+            disabled = !affordable(g.mana);
+        }
+        if (active->ap_current <= 0 || played_this_turn) {
+            disabled = true;
+        }
+    }
+    disable_overlay_visibility(false);
+}
+
+void Card::show_shop_cost() {
+    shop_cost_text = std::to_string(shop_cost) + " gold";
+}
+
+void Card::show_sell_cost() {
+    shop_cost_text = std::to_string(sell_cost) + " gold";
+}
+
+void Card::remove_cost_section_from_card() {
+    if (!is_attack()) {
+        has_cost_section = false;
+    }
+}
+
+void Card::add_effect(std::string type, int amount) {
+    effects.push_back({std::move(type), amount});
+}
+
+void Card::disable_overlay_visibility(bool shop_active) {
+    if (!disabled) {
+        overlay = CardOverlay::hidden;
+    } else {
+        overlay = shop_active ? CardOverlay::selected : CardOverlay::disabled;
+    }
+}
+
+std::string_view Card::card_tint(std::string_view card_color) {
+    static constexpr std::string_view kSameName[] = {"white",  "blue",    "yellow",    "red",
+                                                     "orange", "green",   "purple",    "teal",
+                                                     "violet", "magenta", "chartreuse"};
+    for (std::string_view name : kSameName) {
+        if (name == card_color)
+            return name;
+    }
+    if (card_color == "amber")
+        return "peachpuff";
+    if (card_color == "vermilion")
+        return "orangered";
+    return "white";
+}
+
+std::string Card::accessible_description() const {
+    std::string text = card_name;
+    if (is_attack()) {
+        text += ", costs " + std::to_string(use_red) + " red, " + std::to_string(use_blue) +
+                " blue, " + std::to_string(use_yellow) + " yellow, deals " +
+                std::to_string(damage) + " damage";
+    } else {
+        text += ", adds";
+        bool first = true;
+        auto add = [&](int amount, const char* colour) {
+            if (amount == 0)
+                return;
+            text += first ? " " : " and ";
+            text += std::to_string(amount) + " " + colour;
+            first = false;
+        };
+        add(add_red, "red");
+        add(add_blue, "blue");
+        add(add_yellow, "yellow");
+    }
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/core/mana.h"
+#include "rules/data/card_catalogue.h"
+
+namespace kv {
+
+class Globals;
+
+// One badge of a card: a picture and a number.
+struct Effect {
+    std::string type;  // "add_red", "add_blue", "add_yellow" or "damage"
+    int amount = 0;
+
+    // The picture file, in the images folder, that shows this kind of badge.
+    std::string_view picture() const;
+    bool operator==(const Effect& other) const {
+        return type == other.type && amount == other.amount;
+    }
+};
+
+// What the translucent layer over a card shows.
+enum class CardOverlay {
+    hidden,
+    disabled,  // grey: the card cannot be pressed
+    selected,  // light green: picked in the deck editor
+};
+
+// The runtime card: a card built from a catalogue entry, with the state a view shows and the
+// rule that decides, in battle, whether it can be played. Views paint it; they decide nothing.
+class Card {
+  public:
+    explicit Card(const CardDefinition& definition);
+
+    const CardDefinition& definition() const { return *definition_; }
+    bool is_attack() const { return definition_->is_attack(); }
+
+    std::string card_id;
+    std::string card_name;
+    std::string card_type;  // "add_mana" or "basic_attack"
+    int add_red = 0;
+    int add_blue = 0;
+    int add_yellow = 0;
+    int use_red = 0;
+    int use_blue = 0;
+    int use_yellow = 0;
+    int damage = 0;
+    bool played_this_turn = false;
+    std::string shortcut_text;
+    std::string card_color;
+    int shop_cost = 0;
+    int sell_cost = 0;
+
+    bool disabled = false;
+    // An add-mana card has no cost section; an attack shows its three cost figures.
+    bool has_cost_section = false;
+    std::vector<Effect> effects;
+    CardOverlay overlay = CardOverlay::hidden;
+    // The price line, empty until a shop or a sale asks for one.
+    std::string shop_cost_text;
+
+    // Updates the enabled state and the overlay while a character is active; outside a
+    // battle it leaves both alone.
+    void refresh_ui(const Globals& g);
+    void show_shop_cost();
+    void show_sell_cost();
+    void remove_cost_section_from_card();
+    void add_effect(std::string type, int amount);
+    // Shows the overlay exactly when the card is disabled: grey, or light green for the
+    // shop and the deck editor's selection.
+    void disable_overlay_visibility(bool shop_active = false);
+
+    // The X11 colour name of the card's face.
+    std::string_view tint() const { return card_tint(card_color); }
+    static std::string_view card_tint(std::string_view card_color);
+
+    // A description for screen readers: the name, the cost or gain and the damage.
+    std::string accessible_description() const;
+
+    // The mana of one colour the card spends (0 for an add-mana card).
+    int use(ManaColor color) const {
+        return color == ManaColor::blue ? use_blue : color == ManaColor::red ? use_red : use_yellow;
+    }
+    // The pool covers every colour the card spends; always true for an add-mana card.
+    bool affordable(const ManaPool& pool) const {
+        return use_red <= pool.red && use_blue <= pool.blue && use_yellow <= pool.yellow;
+    }
+
+    // The press: marks the card played. The caller then resolves it.
+    void press() { played_this_turn = true; }
+
+  private:
+    const CardDefinition* definition_;
+};
+
+}  // namespace kv

@@ -1,0 +1,130 @@
+#include "rules/core/character.h"
+
+#include "rules/core/globals.h"
+#include "rules/core/rng.h"
+
+namespace kv {
+
+namespace {
+
+std::vector<std::unique_ptr<Card>> make_cards(const Record& record, const char* key,
+                                              const CardCatalogue& cards) {
+    std::vector<std::unique_ptr<Card>> made;
+    auto it = record.find(key);
+    if (it == record.end() || !it->is_array()) {
+        return made;
+    }
+    made.reserve(it->size());
+    for (const Record& id : *it) {
+        made.push_back(std::make_unique<Card>(cards.at(id.get<std::string>())));
+    }
+    return made;
+}
+
+std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
+    std::vector<Card*> list;
+    list.reserve(owned.size());
+    for (const auto& card : owned) {
+        list.push_back(card.get());
+    }
+    return list;
+}
+
+}  // namespace
+
+Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards,
+                     Rng& rng)
+    : type(character_type) {
+    icon = get_text(record, "icon");
+    char_name = get_text(record, "char_name", char_name);
+    // An enemy's record has no mage colour and no colour points: they read as "" and 0.
+    mage_color = get_text(record, "mage_color");
+    take_numbers(record);
+    create_all_decks(record, cards, rng);
+}
+
+int Character::color_points(ManaColor color) const {
+    return color == ManaColor::blue ? bp : color == ManaColor::red ? rp : yp;
+}
+
+void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
+    // Build both lists before replacing anything, so a bad id leaves the piles as they were.
+    auto deck = make_cards(record, "deck", cards);
+    auto sideboard = make_cards(record, "sideboard", cards);
+    deck_cards_ = std::move(deck);
+    sideboard_cards_ = std::move(sideboard);
+    pile_deck = pointers(deck_cards_);
+    pile_draw = pile_deck;
+    rng.shuffle(pile_draw);
+    pile_hand.clear();
+    pile_discard.clear();
+    pile_sideboard = pointers(sideboard_cards_);
+}
+
+void Character::draw_cards(int n, Rng& rng) {
+    for (int i = 0; i < n; ++i) {
+        if (pile_draw.empty()) {
+            pile_draw.swap(pile_discard);
+            pile_discard.clear();
+            rng.shuffle(pile_draw);
+        }
+        if (pile_draw.empty()) {
+            return;
+        }
+        pile_hand.push_back(pile_draw.front());
+        pile_draw.erase(pile_draw.begin());
+    }
+}
+
+void Character::discard_hand() {
+    pile_discard.insert(pile_discard.end(), pile_hand.begin(), pile_hand.end());
+    pile_hand.clear();
+}
+
+void Character::take_damage(Globals& g) {
+    fallen_look = is_fallen();
+    if (!is_fallen() || mage_color.empty() || !g.story_mode_active) {
+        return;
+    }
+    auto entry = g.story_mode_details.find(mage_color);
+    if (entry != g.story_mode_details.end() && entry->is_object()) {
+        add_to(*entry, "total_deaths", 1);
+    }
+}
+
+void Character::refresh_in_battle() {
+    if (is_fallen()) {
+        fallen_look = true;
+    }
+}
+
+void Character::take_numbers(const Record& record) {
+    hp_current = get_int(record, "hp_current");
+    hp_max = get_int(record, "hp_max");
+    ap_current = get_int(record, "ap_current");
+    ap_max = get_int(record, "ap_max");
+    gold = get_int(record, "gold");
+    speed = get_int(record, "speed");
+    bp = get_int(record, "bp");
+    rp = get_int(record, "rp");
+    yp = get_int(record, "yp");
+}
+
+void Character::refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng) {
+    take_numbers(entry);
+    create_all_decks(entry, cards, rng);
+}
+
+bool Character::save_rename(const std::string& text, Record& story_mode_details) {
+    if (text.empty()) {
+        return false;
+    }
+    char_name = text;
+    auto entry = story_mode_details.find(mage_color);
+    if (entry != story_mode_details.end() && entry->is_object()) {
+        (*entry)["char_name"] = text;
+    }
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/core/card.h"
+#include "rules/core/mana.h"
+#include "rules/core/record.h"
+
+namespace kv {
+
+class Globals;
+class Rng;
+
+enum class CharacterType { mage, enemy };
+
+// The longest name a player may type for a mage, in characters as a text field counts them.
+// Every field where a name is typed stops here; a longer name read from a save is kept and
+// shown cut.
+inline constexpr int kMaxMageNameLength = 24;
+
+// The runtime combatant, mage or enemy, built from a character record: its numbers and its
+// five piles of cards. During a battle every card of the deck is in exactly one of the draw
+// pile, the hand and the discard pile; the sideboard holds cards of its own.
+class Character {
+  public:
+    Character(CharacterType type, const Record& record, const CardCatalogue& cards, Rng& rng);
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+
+    const CharacterType type;
+    std::string_view type_name() const { return type == CharacterType::mage ? "mage" : "enemy"; }
+    bool is_mage() const { return type == CharacterType::mage; }
+
+    std::string char_name = "Character";
+    std::string icon;  // picture file, relative to the images folder
+    int hp_max = 10;
+    int hp_current = 10;
+    int ap_max = 2;
+    int ap_current = 2;
+    int speed = 5;
+    std::string mage_color;  // "blue_mage", "red_mage", "yellow_mage"; empty for an enemy
+    int gold = 10;
+    bool current_shopper = false;
+    int bp = 0;
+    int rp = 0;
+    int yp = 0;
+
+    std::vector<Card*> pile_deck;
+    std::vector<Card*> pile_hand;
+    std::vector<Card*> pile_draw;
+    std::vector<Card*> pile_discard;
+    std::vector<Card*> pile_sideboard;
+
+    // The dark-red look of a fallen character. A damage flash clears it and brings it back
+    // when the character is still down; the battle refresh shows it whenever hit points are
+    // 0 or less. An undo that revives the enemy leaves it until the next hit.
+    bool fallen_look = false;
+
+    bool is_fallen() const { return hp_current <= 0; }
+    int color_points(ManaColor color) const;
+
+    // Rebuilds every pile with new cards from the record's "deck" and "sideboard".
+    void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);
+    // Draws n cards from the front of the draw pile, shuffling the discard pile into it when
+    // it runs out. When both are empty there is nothing left to draw.
+    void draw_cards(int n, Rng& rng);
+    void discard_hand();
+    // Called after hit points were lowered: the fallen look, and a story mage's death count.
+    void take_damage(Globals& g);
+
+    // The battle refresh's part of the model: a fallen character shows fallen.
+    void refresh_in_battle();
+    // Outside a battle a mage follows its story record entry (all but the name).
+    void refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng);
+
+    // The rename's save: a non-empty text becomes the name, here and in the story record.
+    // Gives whether the name changed.
+    bool save_rename(const std::string& text, Record& story_mode_details);
+
+  private:
+    void take_numbers(const Record& record);
+
+    std::vector<std::unique_ptr<Card>> deck_cards_;
+    std::vector<std::unique_ptr<Card>> sideboard_cards_;
+};
+
+}  // namespace kv

@@ -1,0 +1,574 @@
+#include "ui/battle/battle_screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "rules/core/save_slots.h"
+#include "rules/core/timings.h"
+#include "ui/battle/mana_display.h"
+#include "ui/battle/menu_popup_view.h"
+#include "ui/kit/application.h"
+#include "ui/kit/card_view.h"
+#include "ui/kit/character_panel.h"
+#include "ui/kit/confirm_dialog.h"
+#include "ui/kit/elided_label.h"
+#include "ui/kit/help_pages.h"
+#include "ui/kit/input_layers.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/rich_text_view.h"
+#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/sliding_panels.h"
+#include "ui/kit/style.h"
+#include "ui/library/card_library.h"
+
+namespace kv {
+
+namespace {
+
+std::optional<BattleKey> battle_key(int qt_key) {
+    switch (qt_key) {
+        case Qt::Key_Escape:
+            return BattleKey::cancel;
+        case Qt::Key_Return:  // the main keyboard's; the keypad's Enter is Qt::Key_Enter
+            return BattleKey::enter;
+        case Qt::Key_E:
+            return BattleKey::e;
+        case Qt::Key_U:
+            return BattleKey::u;
+        case Qt::Key_R:
+            return BattleKey::r;
+        case Qt::Key_Y:
+            return BattleKey::y;
+        case Qt::Key_B:
+            return BattleKey::b;
+        case Qt::Key_H:
+            return BattleKey::h;
+        case Qt::Key_J:
+            return BattleKey::j;
+        case Qt::Key_N:
+            return BattleKey::n;
+        case Qt::Key_M:
+            return BattleKey::m;
+        case Qt::Key_Q:
+            return BattleKey::q;
+        case Qt::Key_T:
+            return BattleKey::t;
+        default:
+            return std::nullopt;
+    }
+}
+
+QPushButton* control(const QString& name, const QString& caption, const QString& accessible,
+                     QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAccessibleName(accessible);
+    b->setToolTip(accessible);
+    // Reachable with Tab; a click leaves the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setMinimumHeight(40);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+}  // namespace
+
+BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
+    : Screen(navigator, parent), g_(g), engine_(g, this) {
+    setObjectName(QStringLiteral("Battle"));
+    build();
+    engine_.start();
+    build_panels();
+    built_ = true;
+    rebuild_hand();
+    refreshed();
+    controls_changed();
+    menu_popup_changed();
+    if (const Card* shown = engine_.enemy_card())
+        enemy_card_changed(shown);
+    for (Character* hit : damaged_before_build_)
+        character_damaged(*hit);
+    damaged_before_build_.clear();
+}
+
+BattleScreen::~BattleScreen() {
+    stop_listening();
+    engine_.set_listener(nullptr);
+}
+
+void BattleScreen::stop_listening() {
+    if (Application* app = Application::instance()) {
+        app->remove_listener(this);
+    }
+}
+
+void BattleScreen::leaving() {
+    stop_listening();
+    engine_.set_listener(nullptr);
+    pause_waiting_ = false;
+}
+
+void BattleScreen::build() {
+    container_ = new QWidget(this);
+    container_->setObjectName(QStringLiteral("BattleContainer"));
+    auto* columns = new QHBoxLayout(container_);
+    columns->setContentsMargins(16, 16, 16, 16);
+    columns->setSpacing(16);
+
+    // The party, blue, red, yellow from top to bottom.
+    auto* party = new QWidget(container_);
+    party->setObjectName(QStringLiteral("PartyList"));
+    party_list_ = new QVBoxLayout(party);
+    party_list_->setContentsMargins(0, 0, 0, 0);
+    party_list_->setSpacing(10);
+    columns->addWidget(party, 3);
+
+    // The middle: the enemy and its card, the pool, the hand and the controls.
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(12);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(12);
+    auto* enemies = new QWidget(container_);
+    enemies->setObjectName(QStringLiteral("EnemyList"));
+    enemy_list_ = new QVBoxLayout(enemies);
+    enemy_list_->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(enemies, 3);
+
+    enemy_card_area_ = new QWidget(container_);
+    enemy_card_area_->setObjectName(QStringLiteral("EnemyCardPlayed"));
+    enemy_card_area_->setAccessibleName(tr("The enemy's card"));
+    auto* card_area = new QVBoxLayout(enemy_card_area_);
+    card_area->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(enemy_card_area_, 0, Qt::AlignTop);
+    middle->addLayout(top, 5);
+
+    auto* mana = new QWidget(container_);
+    mana->setObjectName(QStringLiteral("ManaList"));
+    auto* mana_row = new QHBoxLayout(mana);
+    mana_row->setContentsMargins(0, 0, 0, 0);
+    pool_label_ = new QLabel(tr("Shared mana"), mana);
+    pool_label_->setObjectName(QStringLiteral("SharedMana"));
+    style::set_role(pool_label_, "muted");
+    mana_row->addWidget(pool_label_);
+    const struct {
+        const char* name;
+        const char* picture;
+        const char* colour;
+    } counters[] = {{"BlueMana", "Blue-Symbol.png", "Blue"},
+                    {"RedMana", "Red-Symbol.png", "Red"},
+                    {"YellowMana", "Yellow-Symbol.png", "Yellow"}};
+    for (int i = 0; i < 3; ++i) {
+        mana_[i] = new ManaCounter(QString::fromLatin1(counters[i].picture),
+                                   QString::fromLatin1(counters[i].colour), mana);
+        mana_[i]->setObjectName(QString::fromLatin1(counters[i].name));
+        mana_row->addWidget(mana_[i]);
+    }
+    middle->addWidget(mana);
+
+    active_label_ = new ElidedLabel(container_);
+    active_label_->setObjectName(QStringLiteral("ActiveChar"));
+    style::set_role(active_label_, "title");
+    middle->addWidget(active_label_);
+
+    action_grid_ = new QWidget(container_);
+    action_grid_->setObjectName(QStringLiteral("ActionGrid"));
+    action_grid_->setAccessibleName(tr("Cards in hand"));
+    action_layout_ = new QHBoxLayout(action_grid_);
+    action_layout_->setContentsMargins(0, 0, 0, 0);
+    action_layout_->setSpacing(12);
+    middle->addWidget(action_grid_, 6);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    auto* bonus_box = new QWidget(container_);
+    bonus_box->setObjectName(QStringLiteral("BonusActions"));
+    auto* bonus_row = new QHBoxLayout(bonus_box);
+    bonus_row->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* accessible;
+        ManaColor colour;
+        const char* picture;
+    } bonuses[] = {
+        {"BluePlus1", "+1  [B]", "Bonus action: add 1 blue", ManaColor::blue, "Blue-Symbol.png"},
+        {"RedPlus1", "+1  [R]", "Bonus action: add 1 red", ManaColor::red, "Red-Symbol.png"},
+        {"YellowPlus1", "+1  [Y]", "Bonus action: add 1 yellow", ManaColor::yellow,
+         "Yellow-Symbol.png"}};
+    for (int i = 0; i < 3; ++i) {
+        bonus_[i] = control(QString::fromLatin1(bonuses[i].name), tr(bonuses[i].caption),
+                            tr(bonuses[i].accessible), bonus_box);
+        bonus_[i]->setIcon(QIcon(picture(QString::fromLatin1(bonuses[i].picture))));
+        ManaColor colour = bonuses[i].colour;
+        connect(bonus_[i], &QPushButton::clicked, this,
+                [this, colour] { engine_.bonus_action(colour); });
+        bonus_row->addWidget(bonus_[i]);
+    }
+    middle->addWidget(bonus_box);
+    undo_ = control(QStringLiteral("Undo"), tr("Undo [U]"), tr("Undo"), container_);
+    connect(undo_, &QPushButton::clicked, this, [this] { engine_.undo(); });
+    end_turn_ = control(QStringLiteral("EndTurn"), tr("End Turn [E]"), tr("End Turn"), container_);
+    style::set_role(end_turn_, "primary");
+    connect(end_turn_, &QPushButton::clicked, this, [this] { engine_.press_end_turn(); });
+    buttons->addWidget(undo_, 1);
+    buttons->addWidget(end_turn_, 1);
+    middle->addLayout(buttons);
+    columns->addLayout(middle, 7);
+
+    // The log, with the menu above it.
+    auto* right = new QVBoxLayout;
+    menu_ = control(QStringLiteral("Menu"), tr("Menu [Esc]"), tr("Menu"), container_);
+    connect(menu_, &QPushButton::clicked, this, [this] { engine_.show_menu_popup(); });
+    right->addWidget(menu_);
+    log_ = new RichTextView(container_);
+    log_->setObjectName(QStringLiteral("TextOutput"));
+    log_->setAccessibleName(tr("Battle log"));
+    log_->set_follow_newest(true);
+    log_->setFocusPolicy(Qt::NoFocus);
+    right->addWidget(log_, 1);
+    columns->addLayout(right, 3);
+
+    slides_ = std::make_unique<SlidingPanels>(this, container_);
+
+    popup_view_ = new MenuPopupView(this);
+    connect(popup_view_->back_to_battle(), &QPushButton::clicked, this,
+            [this] { engine_.hide_menu_popup(); });
+    connect(popup_view_->help(), &QPushButton::clicked, this,
+            [this] { run_action(BattleAction::help); });
+    connect(popup_view_->main_menu(), &QPushButton::clicked, this,
+            [this] { run_action(BattleAction::main_menu); });
+    connect(popup_view_->quit(), &QPushButton::clicked, this,
+            [this] { run_action(BattleAction::quit); });
+    connect(popup_view_->return_to_town(), &QPushButton::clicked, this,
+            [this] { run_action(BattleAction::return_to_town); });
+    help_ = new HowToPlayPopup(this);
+    apply_scale();
+}
+
+void BattleScreen::build_panels() {
+    for (Character* mage : engine_.party_in_panel_order()) {
+        // Made in the holder its layout puts it in: moving a styled panel to another parent
+        // afterwards would restyle all of it again.
+        auto* panel = new CharacterPanel(*mage, party_list_->parentWidget());
+        connect(panel, &CharacterPanel::pile_button_pressed, this,
+                [this](Character* who, const QString& pile) { switch_to_cardlibrary(who, pile); });
+        party_list_->addWidget(panel);
+        panels_.push_back(panel);
+    }
+    auto* enemy = new CharacterPanel(engine_.enemy(), enemy_list_->parentWidget());
+    enemy_list_->addWidget(enemy);
+    panels_.push_back(enemy);
+}
+
+CharacterPanel* BattleScreen::panel_of(const Character& character) const {
+    for (CharacterPanel* panel : panels_) {
+        if (&panel->character() == &character)
+            return panel;
+    }
+    return nullptr;
+}
+
+ManaCounter* BattleScreen::mana_counter(ManaColor color) const {
+    return mana_[color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2];
+}
+
+void BattleScreen::character_damaged(Character& character) {
+    if (!built_) {
+        damaged_before_build_.push_back(&character);
+        return;
+    }
+    if (CharacterPanel* panel = panel_of(character))
+        panel->play_damage_effect();
+}
+
+void BattleScreen::enemy_card_changed(const Card* card) {
+    if (enemy_card_view_ != nullptr) {
+        delete enemy_card_view_;
+        enemy_card_view_ = nullptr;
+    }
+    if (card != nullptr && built_) {
+        // The engine owns the shown copy; the view only paints it.
+        enemy_card_view_ = new CardView(const_cast<Card&>(*card), enemy_card_area_);
+        enemy_card_view_->setObjectName(QStringLiteral("EnemyCard"));
+        enemy_card_view_->setFocusPolicy(Qt::NoFocus);
+        enemy_card_view_->sync();
+        enemy_card_area_->layout()->addWidget(enemy_card_view_);
+    }
+}
+
+void BattleScreen::menu_popup_changed() {
+    popup_view_->show_state(engine_.menu_popup());
+}
+
+void BattleScreen::turn_began(Character&) {
+    if (built_)
+        rebuild_hand();
+}
+
+void BattleScreen::rebuild_hand() {
+    for (CardView* view : hand_views_)
+        delete view;
+    hand_views_.clear();
+    Character* active = engine_.active();
+    if (active == nullptr)
+        return;
+    for (Card* card : active->pile_hand) {
+        auto* view = new CardView(*card, action_grid_);
+        connect(view, &CardView::card_played_signal, this,
+                [this](Card* pressed) { engine_.press_card(*pressed); });
+        action_layout_->addWidget(view);
+        hand_views_.push_back(view);
+    }
+}
+
+void BattleScreen::refreshed() {
+    if (!built_)
+        return;
+    for (CharacterPanel* panel : panels_)
+        panel->refresh_ui(g_);
+    update_mana_ui();
+    for (CardView* view : hand_views_)
+        view->sync();
+    if (const Character* active = engine_.active()) {
+        active_label_->set_name_text(QString::fromStdString(active->char_name), {},
+                                     QString::fromLatin1(BattleEngine::kActiveLabelTail));
+    } else {
+        active_label_->set_name_text({});
+    }
+    log_->set_markup(g_.status_text);
+    controls_changed();
+}
+
+void BattleScreen::controls_changed() {
+    if (!built_)
+        return;
+    const BattleControls& controls = engine_.controls();
+    end_turn_->setEnabled(controls.end_turn);
+    undo_->setEnabled(controls.undo);
+    for (QPushButton* bonus : bonus_)
+        bonus->setEnabled(controls.bonus);
+}
+
+void BattleScreen::update_mana_ui() {
+    for (ManaColor color : kManaColors)
+        mana_counter(color)->show_amount(g_.mana[color]);
+}
+
+void BattleScreen::mana_changed() {
+    if (built_)
+        update_mana_ui();
+}
+
+void BattleScreen::enemy_pause_started() {
+    pause_waiting_ = true;
+    // The pause belongs to the screen: once the screen is left, the pass never runs.
+    QTimer::singleShot(timings::kEnemyPassPauseMs, lifetime(), [this] {
+        pause_waiting_ = false;
+        engine_.continue_enemy_turn();
+    });
+}
+
+void BattleScreen::handle_keys(const std::set<BattleKey>& held) {
+    run_action(battle_key_action(held, engine_));
+}
+
+void BattleScreen::run_action(BattleAction action) {
+    switch (action) {
+        case BattleAction::quit:
+            navigator().end_program();
+            return;
+        case BattleAction::main_menu:
+            navigator().switch_to(ScreenKind::MainMenu);
+            return;
+        case BattleAction::help:
+            help_->show_popup();
+            return;
+        case BattleAction::return_to_town:
+            return_to_town();
+            return;
+        default:
+            apply_battle_action(action, engine_);
+    }
+}
+
+void BattleScreen::return_to_town() {
+    engine_.return_to_town();
+    engine_.set_listener(nullptr);  // the characters are gone; nothing more to show
+    navigator().switch_to(ScreenKind::StoryMode);
+}
+
+// --- closing the window in a story battle -------------------------------------------------
+
+namespace {
+
+const char* const kQuitQuestion =
+    "Do you want to save before quitting?\n\nThis battle is lost either way: saving keeps the "
+    "story as it stood when the battle began.";
+
+}  // namespace
+
+bool BattleScreen::close_requested() {
+    if (!g_.story_mode_active || !story_differs_from_slot(g_)) {
+        return true;
+    }
+    ask_before_quitting(QString());
+    return false;
+}
+
+void BattleScreen::ask_before_quitting(const QString& why) {
+    if (quit_question_ == nullptr) {
+        // The town's question, with the town's answers to Quit.
+        quit_question_ = new ConfirmDialog(this, 150);
+        quit_answers_ = quit_question_->add_group("QuitConfirm");
+        QPushButton* dont_save = quit_question_->add_answer(
+            quit_answers_, QStringLiteral("Quit Without Saving"), "QuitDontSave");
+        QPushButton* save = quit_question_->add_answer(
+            quit_answers_, QStringLiteral("Save and Quit"), "QuitSave", "primary");
+        connect(dont_save, &QPushButton::clicked, this, [this] { navigator().end_program(); });
+        connect(save, &QPushButton::clicked, this, &BattleScreen::on_quit_save_pressed);
+        connect(quit_question_->cancel_button(), &QPushButton::clicked, quit_question_,
+                &QWidget::hide);
+        quit_question_->apply_scale(style::ui_scale(width(), height()));
+    }
+    const QString question = QString::fromLatin1(kQuitQuestion);
+    quit_question_->ask(why.isEmpty() ? question : why + QStringLiteral("\n\n") + question,
+                        quit_answers_);
+}
+
+void BattleScreen::on_quit_save_pressed() {
+    quit_question_->hide();
+    if (g_.chosen_save_slot_index) {
+        save_and_quit();
+        return;
+    }
+    // A story begun from the single-fight screen has no slot yet: ask for one, as the town does.
+    if (slot_chooser_ == nullptr) {
+        slot_chooser_ = new LoadSavePopup(g_, this);
+        connect(slot_chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
+            g_.chosen_save_slot_index = index;
+            save_and_quit();
+        });
+        connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
+            ask_before_quitting(QStringLiteral("No save slot was chosen, so nothing was written."));
+        });
+    }
+    slot_chooser_->save_slot_wanted();
+    slot_chooser_->show_popup();
+}
+
+void BattleScreen::save_and_quit() {
+    const SaveResult result = engine_.save_story_as_begun();
+    if (result.outcome == SaveOutcome::failed) {
+        ask_before_quitting(QStringLiteral("Your story was not saved. The save file could not "
+                                           "be written:\n%1")
+                                .arg(QString::fromStdString(result.error)));
+        return;
+    }
+    navigator().end_program();
+}
+
+void BattleScreen::switch_to_cardlibrary(Character* mage, const QString& pile) {
+    if (library_ == nullptr) {
+        // Made on first use: most battles never open it, and the screen opens faster.
+        library_ = new CardLibrary(g_, this);
+        slides_->add_panel(library_);
+        connect(library_->back_button(), &QPushButton::clicked, this,
+                [this] { switch_to_battle(); });
+        popup_view_->raise();
+        help_->raise();
+    }
+    library_->setup_grid_with_character(*mage, pile);
+    slides_->open(library_);
+}
+
+void BattleScreen::switch_to_battle() {
+    if (library_ != nullptr)
+        slides_->close(library_);
+}
+
+bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
+    if (retired() || !isVisible() || receiver->window() != window()) {
+        return false;
+    }
+    // The battle's keys act only on the layer the player sees on top: the battle, or its menu
+    // (also beneath the help pages opened from it). Over the battle alone the help pages take
+    // their own keys.
+    const QWidget* top = layers::top_modal(window());
+    const bool menu_shown = engine_.menu_popup().visible;
+    if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
+        return false;
+    }
+    std::set<BattleKey> held;
+    for (int key : Application::instance()->held_keys()) {
+        if (auto k = battle_key(key))
+            held.insert(*k);
+    }
+    // While the card library covers the battle, no key reaches a control it hides.
+    if (!menu_shown && !in_view(container_)) {
+        held.erase(held.upper_bound(BattleKey::cancel), held.end());
+    }
+    if (held.empty()) {
+        return false;
+    }
+    const BattleAction action = battle_key_action(held, engine_);
+    if (action == BattleAction::none) {
+        return false;
+    }
+    run_action(action);
+    // A battle key that acted is the battle's alone; a click goes on to what it clicked.
+    const bool key_event = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return key_event && battle_key(static_cast<QKeyEvent*>(event)->key()).has_value();
+}
+
+void BattleScreen::showEvent(QShowEvent* event) {
+    Screen::showEvent(event);
+    // The battle reads its keys on every input event of its window, once it is shown.
+    if (Application* app = Application::instance()) {
+        app->add_listener(this);
+    }
+}
+
+void BattleScreen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    apply_scale();
+    if (quit_question_ != nullptr) {
+        quit_question_->setGeometry(rect());
+    }
+}
+
+void BattleScreen::apply_scale() {
+    const double scale = style::ui_scale(width(), height());
+    active_label_->setFont(style::scaled_font(15, scale, true));
+    pool_label_->setFont(style::scaled_font(11, scale));
+    for (QPushButton* b : {end_turn_, undo_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
+        b->setFont(style::scaled_font(11, scale, true));
+        b->setMinimumHeight(static_cast<int>(40 * scale));
+    }
+    for (QPushButton* b : bonus_) {
+        b->setIconSize(QSize(static_cast<int>(22 * scale), static_cast<int>(22 * scale)));
+    }
+    for (ManaCounter* counter : mana_)
+        counter->setFixedHeight(static_cast<int>(44 * scale));
+    log_->setFont(style::scaled_font(9.5, scale));
+    if (quit_question_ != nullptr) {
+        quit_question_->apply_scale(scale);
+    }
+    log_->setMinimumWidth(static_cast<int>(270 * scale));
+    // The enemy's card stands beside its panel, no taller than it.
+    enemy_card_area_->setFixedSize(static_cast<int>(112 * scale), static_cast<int>(157 * scale));
+}
+
+void BattleScreen::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    style::paint_backdrop(p, rect(), QPointF(0.5, 0.35));
+}
+
+}  // namespace kv

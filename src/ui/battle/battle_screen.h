@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+
+#include <QPointer>
+#include <set>
+#include <vector>
+
+#include "rules/battle/battle_engine.h"
+#include "rules/battle/battle_keys.h"
+#include "rules/battle/battle_listener.h"
+#include "ui/kit/application.h"
+#include "ui/kit/navigator.h"
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace kv {
+
+class CardLibrary;
+class CardView;
+class CharacterPanel;
+class ConfirmDialog;
+class ElidedLabel;
+class HowToPlayPopup;
+class LoadSavePopup;
+class ManaCounter;
+class MenuPopupView;
+class RichTextView;
+class SlidingPanels;
+
+// The battle: the party and the enemy, the shared pool, the active character's hand, the
+// controls, the status log and the popup. The engine decides; this screen shows what the
+// engine reports, schedules the enemy's pauses and turns keys and clicks into the engine's
+// commands.
+class BattleScreen : public Screen, private BattleListener, private Application::InputListener {
+    Q_OBJECT
+
+  public:
+    BattleScreen(Navigator& navigator, Globals& g, QWidget* parent = nullptr);
+    ~BattleScreen() override;
+
+    BattleEngine& engine() { return engine_; }
+    CharacterPanel* panel_of(const Character& character) const;
+    const std::vector<CardView*>& hand_views() const { return hand_views_; }
+    CardView* enemy_card_view() const { return enemy_card_view_; }
+    ManaCounter* mana_counter(ManaColor color) const;
+    MenuPopupView* menu_popup_view() const { return popup_view_; }
+    HowToPlayPopup* help_popup() const { return help_; }
+    SlidingPanels* panels() const { return slides_.get(); }
+    CardLibrary* card_library() const { return library_; }
+    // A pending enemy pass: the screen's one-shot timer is waiting.
+    bool enemy_pause_waiting() const { return pause_waiting_; }
+
+    // Runs the keyboard handler with these keys held, as every input event does.
+    void handle_keys(const std::set<BattleKey>& held);
+
+    void leaving() override;
+    // In a story whose slot file does not hold it, asks before the program ends.
+    bool close_requested() override;
+    // The question asked when the window is closed in a story battle; made when first asked.
+    ConfirmDialog* quit_question() const { return quit_question_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // BattleListener
+    void character_damaged(Character& character) override;
+    void enemy_card_changed(const Card* card) override;
+    void menu_popup_changed() override;
+    void turn_began(Character& character) override;
+    void refreshed() override;
+    void controls_changed() override;
+    void mana_changed() override;
+    void enemy_pause_started() override;
+
+    // Application::InputListener: the keyboard handler, on every input event.
+    bool input_event(QWidget* receiver, QEvent* event) override;
+    void stop_listening();
+
+    void build();
+    void build_panels();
+    void rebuild_hand();
+    void update_mana_ui();
+    void run_action(BattleAction action);
+    void switch_to_cardlibrary(Character* mage, const QString& pile);
+    void switch_to_battle();
+    void return_to_town();
+    void ask_before_quitting(const QString& why);
+    void on_quit_save_pressed();
+    void save_and_quit();
+    void apply_scale();
+
+    Globals& g_;
+    BattleEngine engine_;
+    bool built_ = false;
+    bool pause_waiting_ = false;
+    std::vector<Character*> damaged_before_build_;
+
+    QWidget* container_ = nullptr;
+    std::unique_ptr<SlidingPanels> slides_;
+    CardLibrary* library_ = nullptr;
+    QVBoxLayout* party_list_ = nullptr;
+    QVBoxLayout* enemy_list_ = nullptr;
+    std::vector<CharacterPanel*> panels_;
+    QWidget* enemy_card_area_ = nullptr;
+    CardView* enemy_card_view_ = nullptr;
+    QLabel* pool_label_ = nullptr;
+    ManaCounter* mana_[3] = {};
+    ElidedLabel* active_label_ = nullptr;
+    QWidget* action_grid_ = nullptr;
+    QHBoxLayout* action_layout_ = nullptr;
+    std::vector<CardView*> hand_views_;
+    QPushButton* end_turn_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* bonus_[3] = {};
+    QPushButton* menu_ = nullptr;
+    RichTextView* log_ = nullptr;
+    MenuPopupView* popup_view_ = nullptr;
+    HowToPlayPopup* help_ = nullptr;
+    ConfirmDialog* quit_question_ = nullptr;
+    QWidget* quit_answers_ = nullptr;
+    LoadSavePopup* slot_chooser_ = nullptr;
+};
+
+}  // namespace kv

@@ -1,0 +1,94 @@
+#include "ui/frontend/app.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "rules/core/globals.h"
+#include "ui/battle/battle_screen.h"
+#include "ui/frontend/main_menu.h"
+#include "ui/frontend/single_fight_screen.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/save_slot_chooser.h"
+#include "ui/library/card_library.h"
+#include "ui/story/town_screen.h"
+
+namespace kv {
+
+void register_frontend_screens(Navigator& navigator, Globals& g) {
+    navigator.register_screen(ScreenKind::MainMenu, [&g](Navigator& nav) -> Screen* {
+        auto* menu = new MainMenu(g, nav);
+        attach_save_slot_chooser(*menu, g);
+        menu->make_card_library = [&g](MainMenu& holder) {
+            auto* library = new CardLibrary(g, &holder);
+            library->setup_all_cards();
+            holder.set_card_library(library, library->back_button());
+        };
+        return menu;
+    });
+    navigator.register_screen(ScreenKind::Game,
+                              [&g](Navigator& nav) -> Screen* { return new Game(g, nav); });
+    register_story_screen(navigator, g);
+    navigator.register_screen(ScreenKind::Battle,
+                              [&g](Navigator& nav) -> Screen* { return new BattleScreen(nav, g); });
+}
+
+App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
+    window_->setObjectName(QStringLiteral("Kestrelvaine"));
+    window_->setWindowTitle(QStringLiteral("Kestrelvaine"));
+    window_->setMinimumSize(1024, 640);
+    window_->resize(1280, 720);
+
+    navigator_ = new Navigator(window_.get());
+    window_->setCentralWidget(navigator_);
+    register_frontend_screens(*navigator_, g_);
+}
+
+App::~App() = default;
+
+namespace {
+
+// Waits for a widget's first paint, then queues an action behind it: the action runs once the
+// whole frame has been painted and shown.
+class FirstPaintWatcher : public QObject {
+  public:
+    FirstPaintWatcher(QWidget* widget, std::function<void()> action)
+        : QObject(widget), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && action_) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, std::move(action_));
+            action_ = nullptr;
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void App::start(ScreenKind first, std::function<void()> after_first_frame) {
+    // The navigator takes the window's size now, so the first screen is made at the size it
+    // is shown at and laid out once.
+    window_->layout()->activate();
+    navigator_->switch_to(first);
+    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
+    if (after_first_frame) {
+        QWidget* painted = navigator_->current();
+        new FirstPaintWatcher(painted != nullptr ? painted : window_.get(),
+                              std::move(after_first_frame));
+    }
+    window_->show();
+}
+
+}  // namespace kv

@@ -1,0 +1,334 @@
+#include "ui/frontend/single_fight_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "rules/core/globals.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/style.h"
+
+namespace kv {
+
+namespace {
+
+using style::px;
+
+struct PartyMember {
+    const char* icon;
+    const char* name;
+};
+const PartyMember kParty[] = {{"tesk-mage blue.png", "Blue mage"},
+                              {"tesk-mage red.png", "Red mage"},
+                              {"tesk-mage yellow.png", "Yellow mage"}};
+
+// Ten enemies lie best in two rows of five.
+constexpr int kGridColumns = 5;
+
+// The party's pictures beside the heading, at the screen's scale.
+QSize party_picture_size(double scale) {
+    const int side = std::max(1, px(64 * scale));
+    return {side, side};
+}
+
+// Where the backdrop's glow sits, as parts of the screen's width and height.
+const QPointF kGlowCentre(0.5, 0.45);
+
+// A picture at a fixed size, fetched when painted: the layout never waits for it.
+class PictureView : public QWidget {
+  public:
+    PictureView(const QString& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QPixmap pixmap =
+            scaled_picture(picture_, size(), painter.device()->devicePixelRatioF());
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                           pixmap);
+    }
+
+  private:
+    QString picture_;
+};
+
+}  // namespace
+
+// --- PortraitButton ------------------------------------------------------------------------
+
+PortraitButton::PortraitButton(const QString& text, const QString& picture, QWidget* parent)
+    : QAbstractButton(parent), picture_(picture) {
+    setText(text);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+}
+
+QSize PortraitButton::sizeHint() const {
+    return {180, 200};
+}
+
+QSize PortraitButton::minimumSizeHint() const {
+    return {96, 110};
+}
+
+void PortraitButton::enterEvent(QEnterEvent* event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PortraitButton::leaveEvent(QEvent* event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void PortraitButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // Hover lights the whole tile and rings it in gold; keyboard focus rings it in the focus
+    // colour.
+    const bool lit = isEnabled() && hovered_;
+    const bool focused = isEnabled() && hasFocus();
+    const bool ringed = lit || focused;
+    const qreal edge = std::max(2.0, height() / 90.0);
+    const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
+    const qreal radius = std::min(tile.width(), tile.height()) * 0.08;
+
+    QColor face = style::color(theme::panel);
+    if (isDown()) {
+        face = face.darker(120);
+    } else if (lit) {
+        face = face.lighter(118);
+    }
+    // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
+    const qreal rim = ringed ? edge * 1.6 : edge;
+    const QRectF inner = tile.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    const qreal inner_radius = std::max(0.0, radius - rim / 2);
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addRoundedRect(tile.adjusted(-rim / 2, -rim / 2, rim / 2, rim / 2), radius + rim / 2,
+                        radius + rim / 2);
+    ring.addRoundedRect(inner, inner_radius, inner_radius);
+    painter.fillPath(ring, focused ? style::color(theme::focus)
+                           : lit   ? style::color(theme::accent)
+                                   : style::color(theme::panel_border));
+
+    QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
+    fill.setColorAt(0.0, face.lighter(108));
+    fill.setColorAt(1.0, face.darker(112));
+    QPainterPath shape;
+    shape.addRoundedRect(inner, inner_radius, inner_radius);
+    painter.fillPath(shape, fill);
+
+    // The caption band along the bottom; the picture fills what is left, keeping its shape.
+    const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);
+    const QRectF caption(tile.left(), tile.bottom() - band, tile.width(), band);
+    const qreal inset = tile.width() * 0.06;
+    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), tile.height() - band)
+                           .adjusted(inset, inset, -inset, 0);
+    const int side = static_cast<int>(std::min(art.width(), art.height()));
+    const QPixmap pixmap =
+        scaled_picture(picture_, QSize(side, side), painter.device()->devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        const QPointF at(art.center().x() - shown.width() / 2,
+                         art.center().y() - shown.height() / 2);
+        painter.setOpacity(isEnabled() ? 1.0 : 0.35);
+        painter.drawPixmap(at, pixmap);
+        painter.setOpacity(1.0);
+    }
+
+    QFont font = style::scaled_font(1, 1, true);
+    font.setPixelSize(std::max(11, static_cast<int>(band * 0.42)));
+    painter.setFont(font);
+    painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
+                               : style::color(theme::text_muted));
+    painter.drawText(caption.adjusted(4, 0, -4, -band * 0.1), Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(text(), Qt::ElideRight,
+                                                      static_cast<int>(caption.width() - 8)));
+}
+
+// --- Game --------------------------------------------------------------------------------
+
+Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator, parent), g_(g) {
+    setObjectName(QStringLiteral("Game"));
+    setAccessibleName(QStringLiteral("Single fight"));
+    // Made at the size the navigator shows it at, so its fonts and pictures are set once.
+    resize(navigator.size());
+    g_.in_battle = false;
+
+    const Record& roster = g_.characters.possible_enemies;
+
+    title_ = new QLabel(QStringLiteral("Single Fight"), this);
+    title_->setObjectName(QStringLiteral("Title"));
+    style::set_role(title_, "title");
+    subtitle_ = new QLabel(
+        QStringLiteral("Choose a foe. Your three starting mages stand ready to face it."), this);
+    subtitle_->setObjectName(QStringLiteral("Subtitle"));
+    subtitle_->setWordWrap(true);
+    style::set_role(subtitle_, "muted");
+
+    auto* headings = new QVBoxLayout;
+    headings->addWidget(title_);
+    headings->addWidget(subtitle_);
+
+    party_caption_ = new QLabel(QStringLiteral("Your party"), this);
+    style::set_role(party_caption_, "muted");
+    party_caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* party = new QHBoxLayout;
+    party->addWidget(party_caption_);
+    for (const PartyMember& member : kParty) {
+        auto* picture = new PictureView(QString::fromLatin1(member.icon), this);
+        picture->setAccessibleName(QString::fromLatin1(member.name));
+        party->addWidget(picture);
+        party_pictures_.push_back(picture);
+    }
+
+    auto* header = new QHBoxLayout;
+    header->addLayout(headings, 1);
+    header->addLayout(party);
+
+    single_fight_ = new QFrame(this);
+    single_fight_->setObjectName(QStringLiteral("SingleFight"));
+    style::set_role(single_fight_, "panel");
+    auto* grid_holder = new QWidget(single_fight_);
+    grid_holder->setObjectName(QStringLiteral("EnemyGrid"));
+    grid_ = new QGridLayout(grid_holder);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QVBoxLayout(single_fight_);
+    area->addWidget(grid_holder);
+
+    int index = 0;
+    for (const auto& [name, record] : roster.items()) {
+        const QString char_name = QString::fromStdString(record.value("char_name", name));
+        auto* button = new PortraitButton(
+            char_name, QString::fromStdString(record.value("icon", std::string())), grid_holder);
+        button->setObjectName(char_name);
+        button->setToolTip(QString::fromStdString(record.value("description", std::string())));
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button] { on_enemy_pressed(button); });
+        grid_->addWidget(button, index / kGridColumns, index % kGridColumns);
+        enemy_buttons_.push_back(button);
+        ++index;
+    }
+    for (int column = 0; column < kGridColumns; ++column) {
+        grid_->setColumnStretch(column, 1);
+    }
+    for (int row = 0; row <= (index - 1) / kGridColumns; ++row) {
+        grid_->setRowStretch(row, 1);
+    }
+    // The keys start on the first enemy.
+    if (!enemy_buttons_.empty()) {
+        enemy_buttons_.front()->setFocus();
+    }
+
+    main_menu_ = new QPushButton(QStringLiteral("Main Menu"), this);
+    main_menu_->setObjectName(QStringLiteral("MainMenu"));
+    new_story_ = new QPushButton(QStringLiteral("New Story"), this);
+    new_story_->setObjectName(QStringLiteral("NewStory"));
+    style::set_role(new_story_, "primary");
+    quit_ = new QPushButton(QStringLiteral("Quit"), this);
+    quit_->setObjectName(QStringLiteral("Quit"));
+    style::set_role(quit_, "quiet");
+    for (QPushButton* button : {main_menu_, new_story_, quit_}) {
+        button->setAccessibleName(button->text());
+    }
+    connect(main_menu_, &QPushButton::clicked, this, &Game::on_main_menu_pressed);
+    connect(new_story_, &QPushButton::clicked, this, &Game::on_new_story_pressed);
+    connect(quit_, &QPushButton::clicked, this, &Game::on_quit_pressed);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(main_menu_);
+    footer->addWidget(new_story_);
+    footer->addStretch(1);
+    footer->addWidget(quit_);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(header);
+    page->addWidget(single_fight_, 1);
+    page->addLayout(footer);
+
+    // The cancel action ends the program at once, without a question.
+    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel->setContext(Qt::WindowShortcut);
+    cancel->setAutoRepeat(false);
+    connect(cancel, &QShortcut::activated, this, &Game::on_quit_pressed);
+    connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
+
+    apply_scale(style::ui_scale(width(), height()));
+}
+
+void Game::on_enemy_pressed(QAbstractButton* button) {
+    const Record* enemy = g_.characters.enemy_record(button->objectName().toStdString());
+    if (enemy == nullptr) {
+        return;
+    }
+    g_.story_mode_active = false;
+    g_.chosen_enemy = enemy;
+    navigator().switch_to(ScreenKind::Battle);
+}
+
+void Game::on_main_menu_pressed() {
+    navigator().switch_to(ScreenKind::MainMenu);
+}
+
+void Game::on_new_story_pressed() {
+    navigator().switch_to(ScreenKind::StoryMode);
+}
+
+void Game::on_quit_pressed() {
+    navigator().end_program();
+}
+
+void Game::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    style::paint_backdrop(painter, rect(), kGlowCentre);
+}
+
+void Game::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    const double scale = style::ui_scale(width(), height());
+    if (std::abs(scale - scale_) > 0.01) {
+        apply_scale(scale);
+    }
+}
+
+void Game::apply_scale(double scale) {
+    scale_ = scale;
+    QFont title_font = style::scaled_font(30, scale, true);
+    title_font.setFamily(QStringLiteral("DejaVu Serif"));
+    title_->setFont(title_font);
+    subtitle_->setFont(style::scaled_font(13, scale));
+    // The subtitle's font: one font engine fewer to make before the first frame.
+    party_caption_->setFont(subtitle_->font());
+    for (QWidget* picture : party_pictures_) {
+        picture->setFixedSize(party_picture_size(scale));
+    }
+    const int pad = px(24 * scale);
+    layout()->setContentsMargins(pad, px(18 * scale), pad, px(18 * scale));
+    layout()->setSpacing(px(14 * scale));
+    single_fight_->layout()->setContentsMargins(pad * 3 / 4, pad * 3 / 4, pad * 3 / 4, pad * 3 / 4);
+    grid_->setSpacing(px(14 * scale));
+    for (QPushButton* button : {main_menu_, new_story_, quit_}) {
+        button->setFont(style::scaled_font(13, scale, true));
+        button->setMinimumHeight(px(46 * scale));
+        button->setMinimumWidth(px(150 * scale));
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include <QAbstractButton>
+#include <QString>
+
+#include "ui/kit/navigator.h"
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace kv {
+
+class Globals;
+
+// A portrait tile: a picture from the images folder that scales with the button, and a
+// caption under it. Expands to fill its share of a grid. Used for enemies wherever one is
+// picked.
+class PortraitButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    // `picture` is a file name under the images folder ("enemies/tesk-enemy wolf.png").
+    PortraitButton(const QString& text, const QString& picture, QWidget* parent = nullptr);
+
+    const QString& picture() const { return picture_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    QString picture_;
+    bool hovered_ = false;
+};
+
+// The single-fight screen (`Game`): any enemy of the roster, fought at once with the three
+// starting mages outside the story. Also leads to the main menu, to a new story, or out.
+class Game : public Screen {
+    Q_OBJECT
+
+  public:
+    Game(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
+
+    // The enemy buttons in roster order.
+    const std::vector<PortraitButton*>& enemy_buttons() const { return enemy_buttons_; }
+
+    void on_enemy_pressed(QAbstractButton* button);
+    void on_main_menu_pressed();
+    void on_new_story_pressed();
+    void on_quit_pressed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void apply_scale(double scale);
+
+    Globals& g_;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QLabel* party_caption_ = nullptr;
+    std::vector<QWidget*> party_pictures_;
+    QFrame* single_fight_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    std::vector<PortraitButton*> enemy_buttons_;
+    QPushButton* main_menu_ = nullptr;
+    QPushButton* new_story_ = nullptr;
+    QPushButton* quit_ = nullptr;
+    double scale_ = 0.0;
+};
+
+}  // namespace kv

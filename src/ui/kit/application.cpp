@@ -1,0 +1,83 @@
+#include "ui/kit/application.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/kit/input_layers.h"
+
+namespace kv {
+
+bool is_input_event(int type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application::~Application() = default;
+
+Application* Application::instance() {
+    return dynamic_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::add_listener(InputListener* listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
+        listeners_.push_back(listener);
+    }
+}
+
+void Application::remove_listener(InputListener* listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Keys let go while no window of the game was looking would stay held for ever.
+    if (type == QEvent::ApplicationDeactivate) {
+        held_.clear();
+    }
+    // A window hands its input on to one of its widgets; the widget's delivery is the one
+    // that counts. An event forwarded while it is on its way is the same input again.
+    if (!is_input_event(type) || !receiver->isWidgetType() ||
+        std::find(delivering_.begin(), delivering_.end(), event) != delivering_.end()) {
+        return QApplication::notify(receiver, event);
+    }
+    if (type == QEvent::KeyPress) {
+        held_.insert(static_cast<QKeyEvent*>(event)->key());
+    } else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        held_.erase(static_cast<QKeyEvent*>(event)->key());
+    }
+    delivering_.push_back(event);
+    const QPointer<QWidget> widget = static_cast<QWidget*>(receiver);
+    bool kept = false;
+    // A listener may go away while it handles the event (a screen switch): walk a copy.
+    const std::vector<InputListener*> listeners = listeners_;
+    for (InputListener* listener : listeners) {
+        if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end() &&
+            listener->input_event(widget, event)) {
+            kept = true;
+            break;
+        }
+    }
+    if (!kept && widget != nullptr) {
+        kept = layers::input_event(widget, event);
+    }
+    const bool result = kept || widget == nullptr || QApplication::notify(receiver, event);
+    delivering_.erase(std::find(delivering_.begin(), delivering_.end(), event));
+    return result;
+}
+
+}  // namespace kv

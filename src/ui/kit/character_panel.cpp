@@ -1,0 +1,814 @@
+#include "ui/kit/character_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSequentialAnimationGroup>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
+#include "rules/core/timings.h"
+#include "ui/kit/elided_label.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/style.h"
+#include "ui/kit/theme.h"
+
+namespace kv {
+
+namespace {
+
+QColor qcolor(theme::Rgb c, int alpha = 255) {
+    return QColor(c.r, c.g, c.b, alpha);
+}
+
+// The fallen look: a dark red veil at half opacity.
+const QColor kFallenColour = QColor::fromRgbF(0.5f, 0.1f, 0.1f);
+constexpr qreal kFallenOpacity = 0.5;
+const QColor kFlashColour = QColor::fromRgbF(1.0f, 0.0f, 0.0f);
+
+constexpr int kMagePictureSize = 96;
+constexpr int kEnemyPictureSize = 128;
+constexpr int kCornerRadius = 10;
+
+theme::Rgb glow_of(const Character& character) {
+    if (character.mage_color == "blue_mage")
+        return theme::mana_blue;
+    if (character.mage_color == "red_mage")
+        return theme::mana_red;
+    if (character.mage_color == "yellow_mage")
+        return theme::mana_yellow;
+    return theme::danger;
+}
+
+}  // namespace
+
+namespace detail {
+
+// The character's picture. Its horizontal offset is what the damage shake moves.
+class Portrait : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int offset READ offset WRITE set_offset)
+
+  public:
+    Portrait(QString picture_name, QColor glow, int side, QWidget* parent)
+        : QWidget(parent), picture_name_(std::move(picture_name)), glow_(glow) {
+        setFixedSize(side, side);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    int offset() const { return offset_; }
+    void set_offset(int offset) {
+        if (offset != offset_) {
+            offset_ = offset;
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        // A dark well with the character's colour glowing behind the figure.
+        QRadialGradient glow(box.center() + QPointF(0, box.height() * 0.08), box.width() * 0.6);
+        QColor inner = glow_;
+        inner.setAlpha(110);
+        glow.setColorAt(0.0, inner);
+        glow.setColorAt(1.0, qcolor(theme::background, 255));
+        p.setPen(QPen(qcolor(theme::panel_border), 1.0));
+        p.setBrush(glow);
+        p.drawRoundedRect(box, 8, 8);
+
+        const QSize side(static_cast<int>(box.width()) - 6, static_cast<int>(box.height()) - 6);
+        const QPixmap pixmap = scaled_picture(picture_name_, side, devicePixelRatioF());
+        if (pixmap.isNull()) {
+            return;
+        }
+        const QSizeF shown = pixmap.deviceIndependentSize();
+        const QPointF top_left(box.center().x() - shown.width() / 2 + offset_,
+                               box.center().y() - shown.height() / 2);
+        p.drawPixmap(top_left, pixmap);
+    }
+
+  private:
+    QString picture_name_;
+    QColor glow_;
+    int offset_ = 0;
+};
+
+// A colour laid over the whole panel: the damage flash and the fallen look.
+class StatusOverlay : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(qreal opacity READ opacity WRITE set_opacity)
+
+  public:
+    explicit StatusOverlay(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("StatusOverlay"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+    // Repaints only on a change: the overlay covers the whole panel, so every repaint of it
+    // repaints everything beneath.
+    void set_colour(const QColor& colour) {
+        if (colour != colour_) {
+            colour_ = colour;
+            if (opacity_ > 0.0)
+                update();
+        }
+    }
+    QColor colour() const { return colour_; }
+    qreal opacity() const { return opacity_; }
+    void set_opacity(qreal opacity) {
+        opacity = std::clamp(opacity, 0.0, 1.0);
+        if (opacity != opacity_) {
+            opacity_ = opacity;
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (opacity_ <= 0.0) {
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor fill = colour_;
+        fill.setAlphaF(static_cast<float>(opacity_));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
+    }
+
+  private:
+    QColor colour_ = kFlashColour;
+    qreal opacity_ = 0.0;
+};
+
+// The gold frame around the character whose turn it is.
+class ActiveBorder : public QWidget {
+  public:
+    explicit ActiveBorder(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("ActiveBorder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(rect());
+        p.setPen(QPen(qcolor(theme::accent, 70), 6));
+        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), kCornerRadius - 2, kCornerRadius - 2);
+        p.setPen(QPen(qcolor(theme::accent), 2.5));
+        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1, kCornerRadius - 1);
+    }
+};
+
+// The hit point bar: a dark track with the health left in green, gold below half and red
+// below a quarter. Painted here rather than restyled per colour, which would send the bar
+// through the style sheet rules again.
+class HpBar : public QProgressBar {
+  public:
+    using QProgressBar::QProgressBar;
+
+    void set_colour(const QColor& colour) {
+        if (colour != colour_) {
+            colour_ = colour;
+            update();
+        }
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(qcolor(theme::background));
+        p.drawRoundedRect(QRectF(rect()), 3, 3);
+        const qint64 span = static_cast<qint64>(maximum()) - minimum();
+        if (span <= 0) {
+            return;
+        }
+        const int filled =
+            static_cast<int>(static_cast<qint64>(value() - minimum()) * width() / span);
+        if (filled > 0) {
+            p.setBrush(colour_);
+            p.drawRoundedRect(QRectF(0, 0, filled, height()), 3, 3);
+        }
+    }
+
+  private:
+    QColor colour_;
+};
+
+}  // namespace detail
+
+namespace {
+
+int scaled_px(double size, double scale) {
+    return std::max(1, qRound(size * scale));
+}
+
+// The panel's buttons and name field take their look from the application style sheet, which
+// pads them for a 1280x720 window; at other sizes they grow by the difference, as their type
+// does. (Padding set in a style sheet of the panel's own cost every panel a style of its own,
+// and every one of its children a second pass through the style sheet rules.) `PadX` and
+// `PadY` are the style sheet's padding on each side, in pixels.
+template <class Control, int PadX, int PadY>
+class ScaledControl : public Control {
+  public:
+    using Control::Control;
+
+    void set_scale(double scale) {
+        if (scale != scale_) {
+            scale_ = scale;
+            this->updateGeometry();
+        }
+    }
+    QSize sizeHint() const override { return Control::sizeHint() + extra(); }
+    QSize minimumSizeHint() const override { return Control::minimumSizeHint() + extra(); }
+
+  private:
+    static int growth(int pad, double scale) { return pad == 0 ? 0 : scaled_px(pad, scale) - pad; }
+    QSize extra() const { return QSize(2 * growth(PadX, scale_), 2 * growth(PadY, scale_)); }
+    double scale_ = 1.0;
+};
+
+using PanelButton = ScaledControl<QPushButton, 8, 3>;
+using NameEntry = ScaledControl<QLineEdit, 0, 3>;
+
+QFont pixel_font(double pixels, double scale, bool bold) {
+    QFont font = QApplication::font();
+    font.setPixelSize(scaled_px(pixels, scale));
+    font.setBold(bold);
+    return font;
+}
+
+// The bar's colour by how much health is left.
+QColor hp_bar_colour(int current, int maximum) {
+    theme::Rgb colour = theme::success;
+    if (current * 4 <= maximum) {
+        colour = theme::danger;
+    } else if (current * 2 <= maximum) {
+        colour = theme::accent;
+    }
+    return qcolor(colour);
+}
+
+QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
+    auto* button = new PanelButton(caption, parent);
+    button->setObjectName(object_name);
+    button->setAccessibleName(caption);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    // Reachable with Tab, but a click leaves the focus where it was: the battle reads its
+    // own keys, and a focused button would take Space and Return from it.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QLabel* make_label(const QString& object_name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(object_name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void set_text(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+        label->setAccessibleName(text);
+    }
+}
+
+void set_text(QPushButton* button, const QString& text) {
+    if (button->text() != text) {
+        button->setText(text);
+        button->setAccessibleName(text);
+    }
+}
+
+}  // namespace
+
+CharacterPanel::CharacterPanel(Character& character, QWidget* parent)
+    : QFrame(parent), character_(character) {
+    build();
+    refresh_common();
+}
+
+CharacterPanel::~CharacterPanel() = default;
+
+void CharacterPanel::build() {
+    const bool mage = character_.is_mage();
+    setObjectName(mage ? QStringLiteral("Mage") : QStringLiteral("Enemy"));
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_StyledBackground, false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(10);
+    outer_ = outer;
+
+    portrait_ =
+        new detail::Portrait(QString::fromStdString(character_.icon), qcolor(glow_of(character_)),
+                             mage ? kMagePictureSize : kEnemyPictureSize, this);
+    portrait_->setObjectName(QStringLiteral("Picture"));
+    outer->addWidget(portrait_, 0, Qt::AlignTop);
+
+    auto* column = new QVBoxLayout;
+    column->setSpacing(5);
+    column->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(column, 1);
+
+    name_ = new ElidedLabel(this);
+    name_->setObjectName(QStringLiteral("Name"));
+    name_->set_widest_hint(180);
+    name_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    column->addWidget(name_);
+
+    stats_ = new QWidget(this);
+    stats_->setObjectName(QStringLiteral("Stats"));
+    auto* stats_layout = new QGridLayout(stats_);
+    stats_layout->setContentsMargins(0, 0, 0, 0);
+    stats_layout->setHorizontalSpacing(10);
+    stats_layout->setVerticalSpacing(3);
+    hp_text_ = make_label(QStringLiteral("HPtext"), stats_);
+    ap_text_ = make_label(QStringLiteral("APtext"), stats_);
+    ap_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hp_bar_ = new detail::HpBar(stats_);
+    hp_bar_->setObjectName(QStringLiteral("HPBar"));
+    hp_bar_->setTextVisible(false);
+    hp_bar_->setFixedHeight(6);
+    hp_bar_->setAccessibleName(QStringLiteral("Hit points"));
+    stats_layout->addWidget(hp_text_, 0, 0);
+    stats_layout->addWidget(ap_text_, 0, 1);
+    stats_layout->addWidget(hp_bar_, 1, 0, 1, 2);
+    column->addWidget(stats_);
+
+    if (mage) {
+        color_points_ = new QWidget(this);
+        color_points_->setObjectName(QStringLiteral("ColorPoints"));
+        auto* points_layout = new QHBoxLayout(color_points_);
+        points_layout->setContentsMargins(0, 0, 0, 0);
+        points_layout->setSpacing(5);
+        struct Group {
+            const char* group;
+            const char* text;
+            const char* symbol;
+            QLabel** label;
+        };
+        const Group groups[] = {{"BP", "BPtext", "Blue-Symbol.png", &bp_text_},
+                                {"RP", "RPtext", "Red-Symbol.png", &rp_text_},
+                                {"YP", "YPtext", "Yellow-Symbol.png", &yp_text_}};
+        for (const Group& g : groups) {
+            auto* chip = new QFrame(color_points_);
+            chip->setObjectName(QString::fromLatin1(g.group));
+            auto* chip_layout = new QHBoxLayout(chip);
+            chip_layout->setContentsMargins(4, 1, 8, 1);
+            chip_layout->setSpacing(3);
+            auto* symbol = new QLabel(chip);
+            symbol->setPixmap(
+                scaled_picture(QString::fromLatin1(g.symbol), QSize(14, 14), devicePixelRatioF()));
+            symbol->setFixedSize(14, 14);
+            symbol->setProperty("symbol", QString::fromLatin1(g.symbol));
+            symbols_.push_back(symbol);
+            chip_layout->addWidget(symbol);
+            *g.label = make_label(QString::fromLatin1(g.text), chip);
+            chip_layout->addWidget(*g.label);
+            points_layout->addWidget(chip);
+        }
+        points_layout->addStretch(1);
+        column->addWidget(color_points_);
+    }
+
+    decks_ = new QWidget(this);
+    decks_->setObjectName(QStringLiteral("Decks"));
+    auto* decks_layout = new QGridLayout(decks_);
+    decks_layout->setContentsMargins(0, 0, 0, 0);
+    decks_layout->setSpacing(4);
+    struct Pile {
+        const char* name;
+        QPushButton** button;
+    };
+    const Pile piles[] = {
+        {"draw", &draw_}, {"discard", &discard_}, {"hand", &hand_}, {"deck", &deck_}};
+    int index = 0;
+    for (const Pile& pile : piles) {
+        const QString name = QString::fromLatin1(pile.name);
+        QPushButton* button = make_button(name, QString(), decks_);
+        *pile.button = button;
+        decks_layout->addWidget(button, index / 2, index % 2);
+        ++index;
+        if (mage) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, name] { emit pile_button_pressed(&character_, name); });
+        } else {
+            // The enemy's piles are for looking at only.
+            button->setProperty("inert", true);
+            button->setCursor(Qt::ArrowCursor);
+            button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    decks_->hide();
+    column->addWidget(decks_);
+
+    if (mage) {
+        non_battle_options_ = new QWidget(this);
+        non_battle_options_->setObjectName(QStringLiteral("NonBattleOptions"));
+        auto* town = new QHBoxLayout(non_battle_options_);
+        town->setContentsMargins(0, 2, 0, 0);
+        town->setSpacing(5);
+        town_gold_ = make_label(QStringLiteral("GoldText"), non_battle_options_);
+        town->addWidget(town_gold_);
+        town->addStretch(1);
+        QPushButton* rename =
+            make_button(QStringLiteral("RenameButton"), tr("Rename"), non_battle_options_);
+        QPushButton* view_deck =
+            make_button(QStringLiteral("ViewDeckButton"), tr("View Deck"), non_battle_options_);
+        QPushButton* shop =
+            make_button(QStringLiteral("ShopButton"), tr("Shop"), non_battle_options_);
+        town->addWidget(rename);
+        town->addWidget(view_deck);
+        town->addWidget(shop);
+        connect(rename, &QPushButton::clicked, this, &CharacterPanel::open_rename_menu);
+        connect(view_deck, &QPushButton::clicked, this,
+                [this] { emit edit_deck_pressed(&character_); });
+        connect(shop, &QPushButton::clicked, this, [this] { emit shop_pressed(&character_); });
+        non_battle_options_->hide();
+        column->addWidget(non_battle_options_);
+
+        shop_options_ = new QWidget(this);
+        shop_options_->setObjectName(QStringLiteral("ShopOptions"));
+        auto* shopping = new QHBoxLayout(shop_options_);
+        shopping->setContentsMargins(0, 2, 0, 0);
+        shopping->setSpacing(5);
+        shop_gold_ = make_label(QStringLiteral("GoldText"), shop_options_);
+        shopping->addWidget(shop_gold_);
+        shopping->addStretch(1);
+        QPushButton* shop_view_deck =
+            make_button(QStringLiteral("ViewDeckButton"), tr("View Deck"), shop_options_);
+        QPushButton* sell =
+            make_button(QStringLiteral("SellCardsButton"), tr("Sell Cards"), shop_options_);
+        shopping->addWidget(shop_view_deck);
+        shopping->addWidget(sell);
+        connect(shop_view_deck, &QPushButton::clicked, this,
+                [this] { emit edit_deck_pressed(&character_); });
+        connect(sell, &QPushButton::clicked, this,
+                [this] { emit sell_cards_pressed(&character_); });
+        shop_options_->hide();
+        column->addWidget(shop_options_);
+
+        rename_menu_ = new QWidget(this);
+        rename_menu_->setObjectName(QStringLiteral("RenameMenu"));
+        auto* renaming = new QHBoxLayout(rename_menu_);
+        renaming->setContentsMargins(0, 2, 0, 0);
+        renaming->setSpacing(5);
+        name_entry_ = new NameEntry(rename_menu_);
+        name_entry_->setObjectName(QStringLiteral("NameEntry"));
+        name_entry_->setAccessibleName(tr("New name"));
+        name_entry_->setPlaceholderText(tr("New name"));
+        name_entry_->setMinimumWidth(60);
+        name_entry_->setMaxLength(kMaxMageNameLength);
+        QPushButton* save = make_button(QStringLiteral("SaveButton"), tr("Save"), rename_menu_);
+        QPushButton* cancel =
+            make_button(QStringLiteral("CancelButton"), tr("Cancel"), rename_menu_);
+        renaming->addWidget(name_entry_, 1);
+        renaming->addWidget(save);
+        renaming->addWidget(cancel);
+        auto save_name = [this] {
+            if (globals_ != nullptr) {
+                save_rename(*globals_);
+            } else {
+                close_rename_menu();
+            }
+        };
+        connect(save, &QPushButton::clicked, this, save_name);
+        connect(name_entry_, &QLineEdit::returnPressed, this, save_name);
+        connect(cancel, &QPushButton::clicked, this, &CharacterPanel::cancel_rename);
+        rename_menu_->hide();
+        column->addWidget(rename_menu_);
+    }
+    column->addStretch(1);
+
+    status_overlay_ = new detail::StatusOverlay(this);
+    active_border_ = new detail::ActiveBorder(this);
+    active_border_->hide();
+    status_overlay_->raise();
+    active_border_->raise();
+
+    flash_ = new QSequentialAnimationGroup(this);
+    for (auto [from, to] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
+        auto* half = new QPropertyAnimation(status_overlay_, "opacity", flash_);
+        half->setDuration(timings::kDamageFlashHalfMs);
+        half->setStartValue(from);
+        half->setEndValue(to);
+        flash_->addAnimation(half);
+    }
+    shake_ = new QSequentialAnimationGroup(this);
+    const int step = timings::kShakeOffsetPx;
+    for (auto [from, to] : {std::pair{0, step}, std::pair{step, -step}, std::pair{-step, 0}}) {
+        auto* move = new QPropertyAnimation(portrait_, "offset", shake_);
+        move->setDuration(timings::kShakeStepMs);
+        move->setStartValue(from);
+        move->setEndValue(to);
+        shake_->addAnimation(move);
+    }
+    // One timer of the panel's own, so a second hit restarts the pause instead of queueing
+    // another, and nothing fires once the panel is gone.
+    apply_scale();
+
+    damage_pause_ = new QTimer(this);
+    damage_pause_->setSingleShot(true);
+    damage_pause_->setInterval(timings::kDamagePauseMs);
+    connect(damage_pause_, &QTimer::timeout, this, &CharacterPanel::after_flash);
+}
+
+void CharacterPanel::refresh_ui(Globals& g) {
+    globals_ = &g;
+    if (g.in_battle) {
+        refresh_in_battle(g);
+    } else {
+        refresh_outside_battle(g);
+    }
+    refresh_common();
+}
+
+void CharacterPanel::refresh_in_battle(Globals& g) {
+    decks_->show();
+    if (non_battle_options_ != nullptr) {
+        non_battle_options_->hide();
+        shop_options_->hide();
+        rename_menu_->hide();
+    }
+    set_text(draw_, tr("Draw: %1").arg(character_.pile_draw.size()));
+    set_text(discard_, tr("Discard: %1").arg(character_.pile_discard.size()));
+    set_text(hand_, tr("Hand: %1").arg(character_.pile_hand.size()));
+    set_text(deck_, tr("Deck: %1").arg(character_.pile_deck.size()));
+    active_border_->setVisible(g.active_char.get() == &character_);
+    character_.refresh_in_battle();
+    show_resting_overlay();
+}
+
+void CharacterPanel::refresh_outside_battle(Globals& g) {
+    decks_->hide();
+    active_border_->hide();
+    if (!character_.is_mage()) {
+        show_resting_overlay();
+        return;
+    }
+    auto entry = g.story_mode_details.find(character_.mage_color);
+    if (entry != g.story_mode_details.end() && entry->is_object()) {
+        character_.refresh_from_record(*entry, g.cards, g.rng);
+    }
+    const bool renaming = !rename_menu_->isHidden();
+    if (character_.current_shopper) {
+        non_battle_options_->hide();
+        shop_options_->show();
+    } else {
+        non_battle_options_->setVisible(!renaming);
+        shop_options_->hide();
+    }
+    const QString gold = tr("Gold: %1").arg(character_.gold);
+    set_text(town_gold_, gold);
+    set_text(shop_gold_, gold);
+    show_resting_overlay();
+}
+
+void CharacterPanel::refresh_common() {
+    const QString name = QString::fromStdString(character_.char_name);
+    if (name_->text() != name) {
+        name_->set_name_text(name);
+        setAccessibleName(name);
+    }
+    set_text(hp_text_, tr("HP: %1 / %2").arg(character_.hp_current).arg(character_.hp_max));
+    set_text(ap_text_, tr("AP: %1").arg(character_.ap_current));
+    const int maximum = std::max(1, character_.hp_max);
+    const int current = std::clamp(character_.hp_current, 0, maximum);
+    hp_bar_->setRange(0, maximum);
+    hp_bar_->setValue(current);
+    hp_bar_->set_colour(hp_bar_colour(current, maximum));
+    if (bp_text_ != nullptr) {
+        set_text(bp_text_, tr("BP: %1").arg(character_.bp));
+        set_text(rp_text_, tr("RP: %1").arg(character_.rp));
+        set_text(yp_text_, tr("YP: %1").arg(character_.yp));
+    }
+}
+
+void CharacterPanel::enable_shopper_mode(Globals& g) {
+    character_.current_shopper = true;
+    decks_->hide();
+    if (non_battle_options_ != nullptr) {
+        non_battle_options_->hide();
+        shop_options_->show();
+    }
+    refresh_ui(g);
+}
+
+void CharacterPanel::open_rename_menu() {
+    if (rename_menu_ == nullptr) {
+        return;
+    }
+    name_entry_->setText(QString::fromStdString(character_.char_name));
+    rename_menu_->show();
+    non_battle_options_->hide();
+    decks_->hide();
+    color_points_->hide();
+    name_entry_->setFocus(Qt::OtherFocusReason);
+    name_entry_->selectAll();
+}
+
+void CharacterPanel::save_rename(Globals& g) {
+    if (rename_menu_ == nullptr) {
+        return;
+    }
+    character_.save_rename(name_entry_->text().toStdString(), g.story_mode_details);
+    close_rename_menu();
+    refresh_ui(g);
+}
+
+void CharacterPanel::cancel_rename() {
+    if (rename_menu_ != nullptr) {
+        close_rename_menu();
+    }
+}
+
+void CharacterPanel::close_rename_menu() {
+    rename_menu_->hide();
+    non_battle_options_->show();
+    decks_->hide();
+    color_points_->show();
+}
+
+void CharacterPanel::show_resting_overlay() {
+    // A running damage effect owns the overlay until it has passed.
+    if (damage_effect_running()) {
+        return;
+    }
+    if (character_.fallen_look) {
+        status_overlay_->set_colour(kFallenColour);
+        status_overlay_->set_opacity(kFallenOpacity);
+    } else {
+        status_overlay_->set_colour(kFlashColour);
+        status_overlay_->set_opacity(0.0);
+    }
+}
+
+void CharacterPanel::play_damage_effect() {
+    flash_->stop();
+    shake_->stop();
+    portrait_->set_offset(0);
+    status_overlay_->set_colour(kFlashColour);
+    status_overlay_->set_opacity(0.0);
+    flash_->start();
+    damage_pause_->start();
+}
+
+void CharacterPanel::after_flash() {
+    // The pause is as long as the flash: make sure the flash has had its last word before
+    // the fallen look takes the overlay.
+    if (flash_->state() != QAbstractAnimation::Stopped) {
+        flash_->stop();
+    }
+    status_overlay_->set_opacity(0.0);
+    shake_->start();
+    if (character_.fallen_look) {
+        status_overlay_->set_colour(kFallenColour);
+        status_overlay_->set_opacity(kFallenOpacity);
+    }
+}
+
+bool CharacterPanel::damage_effect_running() const {
+    return damage_pause_->isActive() || flash_->state() != QAbstractAnimation::Stopped ||
+           shake_->state() != QAbstractAnimation::Stopped;
+}
+
+void CharacterPanel::finish_damage_effect() {
+    if (damage_pause_->isActive()) {
+        damage_pause_->stop();
+        after_flash();
+    }
+    if (shake_->state() != QAbstractAnimation::Stopped) {
+        shake_->stop();
+    }
+    portrait_->set_offset(0);
+}
+
+QColor CharacterPanel::status_overlay_color() const {
+    QColor shown = status_overlay_->colour();
+    shown.setAlphaF(
+        static_cast<float>(status_overlay_->isHidden() ? 0.0 : status_overlay_->opacity()));
+    return shown;
+}
+
+int CharacterPanel::picture_offset() const {
+    return portrait_->offset();
+}
+
+void CharacterPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0.0, qcolor(theme::panel).lighter(112));
+    fill.setColorAt(1.0, qcolor(theme::panel));
+    p.setPen(QPen(qcolor(theme::panel_border), 1.0));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, kCornerRadius, kCornerRadius);
+    // A thin light edge along the top, as if lit from above.
+    p.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
+}
+
+void CharacterPanel::set_scale(double scale) {
+    if (std::abs(scale - scale_) < 0.01) {
+        return;
+    }
+    scale_ = scale;
+    apply_scale();
+    const int picture =
+        qRound((character_.is_mage() ? kMagePictureSize : kEnemyPictureSize) * scale);
+    portrait_->setFixedSize(picture, picture);
+    const int margin = qRound(10 * scale);
+    outer_->setContentsMargins(margin, margin, margin, margin);
+    outer_->setSpacing(margin);
+    const int side = qRound(14 * scale);
+    for (QLabel* symbol : symbols_) {
+        symbol->setFixedSize(side, side);
+        symbol->setPixmap(scaled_picture(symbol->property("symbol").toString(), QSize(side, side),
+                                         devicePixelRatioF()));
+    }
+}
+
+void CharacterPanel::apply_scale() {
+    const double scale = scale_;
+    name_->setFont(pixel_font(15, scale, true));
+    for (QLabel* label : {hp_text_, ap_text_, town_gold_, shop_gold_}) {
+        if (label != nullptr)
+            label->setFont(pixel_font(12, scale, true));
+    }
+    for (QLabel* label : {bp_text_, rp_text_, yp_text_}) {
+        if (label != nullptr)
+            label->setFont(pixel_font(11, scale, true));
+    }
+    const QFont button_font = pixel_font(12, scale, false);
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (auto* own = dynamic_cast<PanelButton*>(button)) {
+            own->setFont(button_font);
+            own->set_scale(scale);
+        }
+    }
+    if (name_entry_ != nullptr) {
+        auto* entry = static_cast<NameEntry*>(name_entry_);
+        entry->setFont(pixel_font(13, scale, false));
+        entry->set_scale(scale);
+    }
+}
+
+bool CharacterPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize) {
+        set_scale(style::ui_scale(window()->width(), window()->height()));
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CharacterPanel::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    // Type and pictures follow the window's size, as every screen's do.
+    if (watched_window_ != window()) {
+        if (watched_window_ != nullptr)
+            watched_window_->removeEventFilter(this);
+        watched_window_ = window();
+        watched_window_->installEventFilter(this);
+    }
+    set_scale(style::ui_scale(window()->width(), window()->height()));
+}
+
+void CharacterPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    status_overlay_->setGeometry(rect());
+    active_border_->setGeometry(rect());
+}
+
+}  // namespace kv
+
+#include "character_panel.moc"

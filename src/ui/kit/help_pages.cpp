@@ -1,0 +1,661 @@
+#include "ui/kit/help_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/kit/input_layers.h"
+#include "ui/kit/pictures.h"
+#include "ui/kit/style.h"
+#include "ui/kit/theme.h"
+
+namespace kv {
+
+namespace {
+
+struct PictureEntry {
+    const char* key;
+    const char* file;
+};
+
+constexpr PictureEntry kPictures[] = {
+    {"blue", "Blue-Symbol.png"},
+    {"red", "Red-Symbol.png"},
+    {"yellow", "Yellow-Symbol.png"},
+    {"sword", "tesk-sword_206.png"},
+    {"logo", "kestrelvaine.png"},
+    {"mage_blue", "tesk-mage blue.png"},
+    {"mage_red", "tesk-mage red.png"},
+    {"mage_yellow", "tesk-mage yellow.png"},
+    {"red_bat", "enemies/tesk-enemy red bat.png"},
+    {"wolf", "enemies/tesk-enemy wolf.png"},
+    {"green_slime", "enemies/tesk-enemy green slime.png"},
+    {"dwarf", "enemies/tesk-enemy dwarf.png"},
+    {"devil", "enemies/tesk-enemy devil.png"},
+    {"skull_wizard", "enemies/tesk-enemy skull wizard.png"},
+};
+
+QString gold() {
+    return QString::fromLatin1(theme::hex(theme::accent).data());
+}
+QString muted() {
+    return QString::fromLatin1(theme::hex(theme::text_muted).data());
+}
+
+// A picture of the game, `px` pixels square, standing in the text line.
+QString img(const char* key, int px) {
+    return QStringLiteral("<img src=\"kv:%1@%2\" width=\"%2\" height=\"%2\" align=\"middle\">")
+        .arg(QLatin1String(key))
+        .arg(px);
+}
+
+// The three mana symbols at text size, as the pages use them inline.
+QString mana(const char* colour, int px) {
+    return img(colour, std::max(16, px / 4));
+}
+
+QString heading(const QString& text) {
+    return QStringLiteral("<h2 style=\"color:%1; margin-bottom:6px;\">%2</h2>").arg(gold(), text);
+}
+
+QString para(const QString& text) {
+    return QStringLiteral("<p style=\"margin-top:4px; margin-bottom:10px;\">%1</p>").arg(text);
+}
+
+QString tip(const QString& text) {
+    return QStringLiteral(
+               "<table width=\"100%\" cellpadding=\"8\" style=\"margin-top:6px;\"><tr>"
+               "<td style=\"background-color:%1; color:%2;\"><b>Tip:</b> %3</td></tr></table>")
+        .arg(QString::fromLatin1(theme::hex(theme::background).data()), gold(), text);
+}
+
+// A row of pictures with a caption under each.
+QString picture_row(std::initializer_list<std::pair<const char*, const char*>> items, int px) {
+    QString cells;
+    for (const auto& [key, caption] : items) {
+        cells += QStringLiteral(
+                     "<td align=\"center\" style=\"padding:0 10px;\">%1<br>"
+                     "<span style=\"color:%2;\">%3</span></td>")
+                     .arg(img(key, px), muted(), QString::fromUtf8(caption));
+    }
+    return QStringLiteral("<table align=\"center\" cellspacing=\"4\"><tr>%1</tr></table>")
+        .arg(cells);
+}
+
+// A two-column table of keys and what they do.
+QString key_table(const QString& title,
+                  std::initializer_list<std::pair<const char*, const char*>> rows) {
+    QString body;
+    for (const auto& [keys, action] : rows) {
+        body += QStringLiteral(
+                    "<tr><td style=\"color:%1; padding-right:18px;\"><b>%2</b></td>"
+                    "<td>%3</td></tr>")
+                    .arg(gold(), QString::fromUtf8(keys), QString::fromUtf8(action));
+    }
+    return QStringLiteral(
+               "<h3 style=\"margin-top:10px; margin-bottom:4px;\">%1</h3>"
+               "<table cellspacing=\"0\" cellpadding=\"3\">%2</table>")
+        .arg(title, body);
+}
+
+QString page_welcome(int px) {
+    return heading(QStringLiteral("Welcome to Kestrelvaine")) +
+           picture_row({{"mage_blue", "Blue Mage"},
+                        {"mage_red", "Red Mage"},
+                        {"mage_yellow", "Yellow Mage"},
+                        {"wolf", "an enemy"}},
+                       px) +
+           para(QStringLiteral(
+               "You lead three mages &mdash; the <b>Blue Mage</b>, the <b>Red Mage</b> and the "
+               "<b>Yellow Mage</b> &mdash; against one enemy at a time. Every card either pours "
+               "mana into a pool that everyone shares, or spends it on an attack. Bring the "
+               "enemy's hit points to 0 and you win; if all three of your mages fall, you "
+               "lose.")) +
+           para(QStringLiteral(
+               "There are two ways to play. In a <b>Single Fight</b> you pick any of the ten "
+               "enemies and face it at once with the three starting mages; nothing is kept "
+               "afterwards. In the <b>Story</b> you climb a ladder of ten enemies, earn gold, "
+               "visit the shop, edit your decks and save your progress in one of three save "
+               "slots.")) +
+           para(QStringLiteral("Turn the pages with <b>Next</b> and <b>Previous</b>, or pick a "
+                               "page from the list on the left."));
+}
+
+QString page_turns(int px) {
+    return heading(QStringLiteral("Turns and Action Points")) +
+           para(QStringLiteral(
+               "Your three mages and the enemy take turns, fastest first. The order is set by "
+               "<b>Speed</b> once, when the battle begins, and never changes: the starting Blue "
+               "Mage has speed 9, the Red Mage 7 and the Yellow Mage 5. A quick enemy may well "
+               "move before all of them.")) +
+           para(QStringLiteral(
+               "At the start of its turn a combatant draws <b>four cards</b> from its own deck "
+               "and its <b>action points (AP)</b> are filled up. Every action costs 1 AP: "
+               "playing a card, or taking a bonus action. Mages have <b>2 AP</b> a turn; "
+               "enemies have 4.")) +
+           para(QStringLiteral(
+               "<b>End Turn</b> lights up once the mage has spent every AP, and not before. The "
+               "cards left in hand are then discarded; when a draw pile runs dry, its discard "
+               "pile is shuffled back in.")) +
+           para(QStringLiteral("A mage at 0 hit points or less has fallen and sits out its "
+                               "turns until the battle ends.")) +
+           tip(QStringLiteral("Watch the turn order before you spend: who moves next decides "
+                              "what you should leave behind. ") +
+               img("sword", std::max(16, px / 4)));
+}
+
+QString page_pool(int px) {
+    return heading(QStringLiteral("The Shared Mana Pool")) +
+           picture_row({{"blue", "blue"}, {"red", "red"}, {"yellow", "yellow"}}, px / 2) +
+           para(QStringLiteral(
+                    "There is <b>one</b> pool of mana for all four combatants. It holds blue %1, "
+                    "red "
+                    "%2 and yellow %3 mana. What one mage adds, the next can spend &mdash; and so "
+                    "can the enemy!")
+                    .arg(mana("blue", px), mana("red", px), mana("yellow", px))) +
+           para(QStringLiteral(
+               "The pool is never emptied between turns. Whatever is left in it when you end a "
+               "turn waits there for the next in line, friend or foe.")) +
+           tip(QStringLiteral("If the enemy moves next, don't leave it the mana for its big "
+                              "attacks. If a friend moves next, fill the pool with the colour "
+                              "its cards need."));
+}
+
+QString page_cards(int px) {
+    return heading(QStringLiteral("Add-Mana and Attack Cards")) +
+           para(
+               QStringLiteral(
+                   "<b>Add-mana cards</b> fill the pool. <i>Add 2 Red</i> adds 2 red %1. The "
+                   "two-colour cards add to two colours at once: <b>green</b> adds blue %2 and "
+                   "yellow %3, <b>orange</b> adds red and yellow, <b>purple</b> adds red and blue.")
+                   .arg(mana("red", px), mana("blue", px), mana("yellow", px))) +
+           para(QStringLiteral(
+                    "<b>Attack cards</b> spend mana from the pool and hurt their target. A card "
+                    "shows what it costs in each colour and, beside the sword %1, its damage. "
+                    "<i>Red Basic Attack</i> costs 2 red and does 4 damage; <i>Red Mega Attack</i> "
+                    "costs 4 red and does 10.")
+                    .arg(img("sword", std::max(16, px / 4)))) +
+           para(QStringLiteral(
+               "A card can be played only while the pool covers its cost, the mage has AP "
+               "left and the card has not been played this turn; otherwise it is greyed out. "
+               "Click a card or press its key: <b>H</b>, <b>J</b>, <b>N</b> and <b>M</b> play "
+               "the first to fourth card.")) +
+           para(QStringLiteral(
+               "Your attacks always strike the enemy. The enemy's attacks strike one of your "
+               "standing mages, picked at random."));
+}
+
+QString page_colour_points(int px) {
+    const int small = std::max(16, px / 4);
+    return heading(QStringLiteral("Colour Points and Damage Reduction")) +
+           para(QStringLiteral(
+               "Every mage has three colour points: <b>Blue Power</b> (bp), <b>Red Power</b> "
+               "(rp) and <b>Yellow Power</b> (yp). They shield it from enemy attacks. For each "
+               "colour an attack uses, the damage drops by the card's use of that colour or by "
+               "the mage's points in it, <i>whichever is smaller</i>.")) +
+           QStringLiteral(
+               "<p style=\"margin-bottom:2px;\"><b>The enemy plays Blue Mega Attack</b>: 10 "
+               "damage %1, uses 4 blue %2.</p>"
+               "<table cellpadding=\"6\" cellspacing=\"0\" style=\"margin:0 0 10px 0;\">"
+               "<tr><td width=\"%7\" valign=\"middle\">%3</td>"
+               "<td valign=\"middle\">Blue Mage, <b>bp 5</b></td>"
+               "<td valign=\"middle\">blocks 4: &nbsp;10 &minus; 4 = "
+               "<b style=\"color:%4;\">6 damage</b></td></tr>"
+               "<tr><td valign=\"middle\">%5</td>"
+               "<td valign=\"middle\">Yellow Mage after two <i>+1 Blue Power</i>, <b>bp 2</b>"
+               "&nbsp;&nbsp;</td>"
+               "<td valign=\"middle\">blocks 2: &nbsp;10 &minus; 2 = "
+               "<b style=\"color:%4;\">8 damage</b></td></tr>"
+               "<tr><td valign=\"middle\">%6</td><td valign=\"middle\">Red Mage, <b>bp 0</b></td>"
+               "<td valign=\"middle\">blocks 0: &nbsp;10 &minus; 0 = "
+               "<b style=\"color:%4;\">10 damage</b></td></tr>"
+               "</table>")
+               .arg(img("sword", small), img("blue", small), img("mage_blue", px / 2),
+                    QString::fromLatin1(theme::hex(theme::danger).data()),
+                    img("mage_yellow", px / 2), img("mage_red", px / 2))
+               .arg(px / 2 + 12) +
+           para(QStringLiteral(
+               "The starting mages each have 5 points in their own colour. Your mages' own "
+               "attacks are never reduced. Colour points also decide what the shop will sell a "
+               "mage: only cards whose mana amounts its points can carry.")) +
+           tip(QStringLiteral("Since every attack does at least 2 more damage than the mana it "
+                              "uses, an enemy attack always does at least 2."));
+}
+
+QString page_bonus_undo(int px) {
+    return heading(QStringLiteral("Bonus Actions and Undo")) +
+           para(QStringLiteral(
+                    "Short of a colour? A <b>bonus action</b> adds 1 mana of the colour you choose "
+                    "to the pool, for 1 AP. Use the <b>+1</b> buttons or the keys <b>B</b> (blue "
+                    "%1), "
+                    "<b>R</b> (red %2) and <b>Y</b> (yellow %3).")
+                    .arg(mana("blue", px), mana("red", px), mana("yellow", px))) +
+           para(QStringLiteral(
+               "Changed your mind? <b>Undo</b> (<b>U</b>) takes back the last thing the active "
+               "mage did this turn &mdash; a card or a bonus action &mdash; and gives its AP "
+               "back. Undo again to go further back, as far as the start of the turn. The mana "
+               "returns to the pool, an undone attack gives the enemy its hit points back, and "
+               "the card can be played again.")) +
+           para(QStringLiteral("Undo never reaches into an earlier turn, and nothing the enemy "
+                               "does can be undone.")) +
+           tip(QStringLiteral("Spending your last AP lights up End Turn; an undo at that point "
+                              "puts it out again."));
+}
+
+QString page_enemy(int px) {
+    return heading(QStringLiteral("The Enemy's Turn")) +
+           picture_row({{"red_bat", "Red Bat"}, {"dwarf", "Dwarf"}, {"devil", "Devil"}},
+                       px * 3 / 4) +
+           para(QStringLiteral(
+               "The enemy plays by itself, one action at a time, with a pause after each so "
+               "you can follow it. Each time it plays the <b>first attack</b> in its hand that "
+               "the pool can pay for. If it can pay for none, it plays one of its add-mana "
+               "cards, picked at random; if it holds none of those either, it conjures 1 mana "
+               "of each colour.")) +
+           para(QStringLiteral(
+               "The card it has just played is shown in the middle of the battle screen, and "
+               "the status log tells you what happened and how much damage your colour points "
+               "held back.")) +
+           para(QStringLiteral(
+               "Once the enemy is down to 0 hit points, the battle is won at the next "
+               "<b>End Turn</b>. When all three of your mages have fallen, it is lost. The "
+               "battle menu (<b>Esc</b>) can be opened at any time, also during the enemy's "
+               "turn &mdash; the enemy keeps going behind it."));
+}
+
+QString page_story(int px) {
+    return heading(QStringLiteral("The Story Campaign")) +
+           picture_row({{"red_bat", "first on the ladder"}, {"skull_wizard", "last of the ten"}},
+                       px * 3 / 4) +
+           para(QStringLiteral(
+               "Choose <b>New Game</b> in the main menu, pick one of the three save slots and "
+               "name your mages. In town you see your party on the left and the enemy ladder on "
+               "the right.")) +
+           para(QStringLiteral(
+               "The <b>ladder</b> holds ten enemies, from the Red Bat to the Skull Wizard. Beat "
+               "the enemy at the head of your ladder to unlock the next one. Beaten enemies stay "
+               "open: fight them again whenever you like.")) +
+           para(QStringLiteral(
+                    "Every victory pays <b>each</b> of your three mages the enemy's full "
+                    "<b style=\"color:%1;\">gold</b>. A defeat costs nothing but pride: your mages "
+                    "head back to town to heal up. <b>Return to Town</b> in the battle menu "
+                    "retreats from a fight, and a retreat pays nothing.")
+                    .arg(gold())) +
+           para(QStringLiteral(
+               "Nothing is written to disk until you <b>Save</b> in town. Going back to the "
+               "main menu or quitting, the town asks whether to save first. <b>Load Game</b> in "
+               "the main menu picks up a saved story where you left it."));
+}
+
+QString page_shop(int px) {
+    return heading(QStringLiteral("The Shop")) +
+           para(QStringLiteral(
+               "Every mage has a <b>Shop</b> button in town. The shop sells add-mana and attack "
+               "cards &mdash; only those whose mana amounts the mage's colour points can carry "
+               "&mdash; and five upgrades at 10 gold each:")) +
+           QStringLiteral(
+               "<ul style=\"margin-top:0;\"><li><b>+10 Max HP</b></li>"
+               "<li><b>+1 Speed</b></li>"
+               "<li><b>+1 Blue Power</b> %1, <b>+1 Red Power</b> %2, "
+               "<b>+1 Yellow Power</b> %3</li></ul>")
+               .arg(mana("blue", px), mana("red", px), mana("yellow", px)) +
+           para(QStringLiteral(
+               "A card you buy goes into the <b>main deck</b> or the <b>sideboard</b>, as you "
+               "choose. Cards in the sideboard can be sold back for half their price, rounded "
+               "down: a card bought for 5 gold sells for 2.")) +
+           para(QStringLiteral("Each mage pays with its own gold; whatever costs more than the "
+                               "mage holds is greyed out.")) +
+           tip(QStringLiteral("Raising a colour point does two jobs: it blunts enemy attacks of "
+                              "that colour and opens up stronger cards of it in the shop."));
+}
+
+QString page_deck_editor(int px) {
+    Q_UNUSED(px)
+    return heading(QStringLiteral("The Deck Editor")) +
+           para(QStringLiteral(
+               "<b>View Deck</b> on a mage opens its cards in the card library. In town and in "
+               "the shop the library's <b>Edit Deck</b> button opens the deck editor: the deck "
+               "on one side, the sideboard on the other.")) +
+           para(QStringLiteral(
+               "Click a card to select it, then <b>Move to Sideboard</b> or <b>Move to Deck</b>, "
+               "one card at a time. <b>Save</b> keeps the new decks; <b>Cancel</b> throws the "
+               "changes away.")) +
+           para(QStringLiteral(
+               "A deck needs at least <b>20 cards</b>. With fewer the editor warns you and will "
+               "not save. The sideboard holds cards a mage owns but does not draw in battle "
+               "&mdash; the only cards it can sell.")) +
+           tip(QStringLiteral("A lean deck draws your best cards more often; the sideboard "
+                              "keeps the rest for later."));
+}
+
+QString page_keys(int px) {
+    Q_UNUSED(px)
+    // Two columns of tables: the battle and its menu side by side, then the rest.
+    const QString cell =
+        QStringLiteral("<td valign=\"top\" width=\"50%\" style=\"padding-right:24px;\">");
+    return heading(QStringLiteral("Keys")) + QStringLiteral("<table width=\"100%\"><tr>") + cell +
+           key_table(QStringLiteral("In battle"),
+                     {{"Esc", "open the battle menu"},
+                      {"Enter or E", "End Turn"},
+                      {"U", "Undo"},
+                      {"R", "red bonus action"},
+                      {"Y", "yellow bonus action"},
+                      {"B", "blue bonus action"},
+                      {"H, J, N, M", "play the first, second, third or fourth card"}}) +
+           QStringLiteral("</td>") + cell +
+           key_table(QStringLiteral("In the battle menu"),
+                     {{"Esc", "close the menu"},
+                      {"B", "back to the battle"},
+                      {"H", "how to play"},
+                      {"T", "return to town (story)"},
+                      {"M", "main menu (single fight)"},
+                      {"Q", "quit the game (single fight)"}}) +
+           QStringLiteral("</td></tr><tr>") + cell +
+           key_table(QStringLiteral("Main menu and Single Fight"),
+                     {{"Esc", "quit the game at once"}}) +
+           QStringLiteral("</td>") + cell +
+           key_table(QStringLiteral("In town"), {{"Enter", "save a mage's new name"}}) +
+           QStringLiteral("</td></tr></table>") +
+           para(QStringLiteral("<span style=\"color:%1;\">A held battle key keeps acting while "
+                               "its button is lit: hold U to undo several actions. Everywhere, "
+                               "Tab moves between buttons and Space presses the one in "
+                               "focus.</span>")
+                    .arg(muted()));
+}
+
+}  // namespace
+
+const std::vector<HelpPage>& help_pages() {
+    static const std::vector<HelpPage> pages = {
+        {QStringLiteral("Welcome"), page_welcome},
+        {QStringLiteral("Turns and AP"), page_turns},
+        {QStringLiteral("The Mana Pool"), page_pool},
+        {QStringLiteral("Cards"), page_cards},
+        {QStringLiteral("Colour Points"), page_colour_points},
+        {QStringLiteral("Bonus and Undo"), page_bonus_undo},
+        {QStringLiteral("Enemy's Turn"), page_enemy},
+        {QStringLiteral("Story"), page_story},
+        {QStringLiteral("Shop"), page_shop},
+        {QStringLiteral("Deck Editor"), page_deck_editor},
+        {QStringLiteral("Keys"), page_keys},
+    };
+    return pages;
+}
+
+// --- HelpPageView --------------------------------------------------------------------------
+
+HelpPageView::HelpPageView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::NoFrame);
+}
+
+QString HelpPageView::picture_file(const QString& key) {
+    for (const PictureEntry& entry : kPictures) {
+        if (key == QLatin1String(entry.key)) {
+            return QString::fromLatin1(entry.file);
+        }
+    }
+    return {};
+}
+
+QStringList HelpPageView::picture_keys() {
+    QStringList keys;
+    for (const PictureEntry& entry : kPictures) {
+        keys << QString::fromLatin1(entry.key);
+    }
+    return keys;
+}
+
+QVariant HelpPageView::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("kv")) {
+        // "kv:<key>@<pixels>"
+        const QString path = name.path();
+        const qsizetype at = path.lastIndexOf(QLatin1Char('@'));
+        const QString key = at < 0 ? path : path.left(at);
+        const int px = at < 0 ? 64 : path.mid(at + 1).toInt();
+        const QString file = picture_file(key);
+        if (!file.isEmpty() && px > 0) {
+            return scaled_picture(file, QSize(px, px), devicePixelRatioF());
+        }
+        return {};
+    }
+    return QTextBrowser::loadResource(type, name);
+}
+
+// --- HowToPlayPopup ------------------------------------------------------------------------
+
+HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holder) {
+    setObjectName(QStringLiteral("HowToPlayPopup"));
+    setAccessibleName(QStringLiteral("How To Play"));
+    setAttribute(Qt::WA_StyledBackground, false);
+
+    card_ = new QFrame(this);
+    card_->setObjectName(QStringLiteral("HowToPlayCard"));
+    style::set_role(card_, "popup");
+
+    logo_ = new QLabel(card_);
+    title_ = new QLabel(QStringLiteral("How To Play"), card_);
+    title_->setObjectName(QStringLiteral("HowToPlayTitle"));
+    style::set_role(title_, "title");
+
+    close_ = new QPushButton(QStringLiteral("Close"), card_);
+    close_->setObjectName(QStringLiteral("Close"));
+    close_->setAccessibleName(QStringLiteral("Close"));
+
+    titles_ = new QListWidget(card_);
+    titles_->setObjectName(QStringLiteral("PageTitles"));
+    titles_->setAccessibleName(QStringLiteral("Pages"));
+    titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    stack_ = new QStackedWidget(card_);
+    stack_->setObjectName(QStringLiteral("HowToPlayPages"));
+    // Only the titles now: the pages themselves, eleven rich text views full of pictures, are
+    // made the first time the popup is shown (make_pages), as most screens never show it.
+    for (const HelpPage& page : help_pages()) {
+        titles_->addItem(page.title);
+    }
+
+    previous_ = new QPushButton(QStringLiteral("\u2039  Previous"), card_);
+    previous_->setObjectName(QStringLiteral("Previous"));
+    previous_->setAccessibleName(QStringLiteral("Previous"));
+    next_ = new QPushButton(QStringLiteral("Next  \u203a"), card_);
+    next_->setObjectName(QStringLiteral("Next"));
+    next_->setAccessibleName(QStringLiteral("Next"));
+    style::set_role(next_, "primary");
+    page_number_ = new QLabel(card_);
+    page_number_->setObjectName(QStringLiteral("PageNumber"));
+    page_number_->setAlignment(Qt::AlignCenter);
+    style::set_role(page_number_, "muted");
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(logo_);
+    header->addWidget(title_, 1);
+    header->addWidget(close_);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(titles_);
+    body->addWidget(stack_, 1);
+    body->setSpacing(14);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(previous_);
+    footer->addWidget(page_number_, 1);
+    footer->addWidget(next_);
+
+    auto* column = new QVBoxLayout(card_);
+    column->addLayout(header);
+    column->addLayout(body, 1);
+    column->addLayout(footer);
+
+    connect(previous_, &QPushButton::clicked, this, &HowToPlayPopup::on_previous_pressed);
+    connect(next_, &QPushButton::clicked, this, &HowToPlayPopup::on_next_pressed);
+    connect(close_, &QPushButton::clicked, this, &HowToPlayPopup::on_close_pressed);
+    // A click on a title changes the page, and every change of page re-applies the rule.
+    connect(titles_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !views_.empty()) {
+            stack_->setCurrentIndex(row);
+        }
+        check_which_buttons_should_be_active();
+    });
+
+    titles_->setCurrentRow(0);
+    check_which_buttons_should_be_active();
+
+    if (holder_ != nullptr) {
+        holder_->installEventFilter(this);
+    }
+    layers::make_modal(this, close_);
+    fit_to_holder();
+    apply_scale(style::ui_scale(width(), height()));
+    hide();
+}
+
+void HowToPlayPopup::show_popup() {
+    fit_to_holder();
+    // Scaled before the pages are made, so that they are filled once, at the size shown.
+    const double scale = style::ui_scale(width(), height());
+    if (std::abs(scale - scale_) > 0.01) {
+        apply_scale(scale);
+    }
+    make_pages();
+    raise();
+    show();
+    next_->isEnabled() ? next_->setFocus() : previous_->setFocus();
+}
+
+int HowToPlayPopup::page_count() const {
+    return titles_->count();
+}
+
+int HowToPlayPopup::current_page() const {
+    return titles_->currentRow();
+}
+
+void HowToPlayPopup::select_page(int index) {
+    if (index >= 0 && index < page_count()) {
+        titles_->setCurrentRow(index);
+    }
+}
+
+void HowToPlayPopup::check_which_buttons_should_be_active() {
+    const int page = current_page();
+    if (page == 0) {
+        previous_->setEnabled(false);
+        next_->setEnabled(true);
+    } else if (page == page_count() - 1) {
+        previous_->setEnabled(true);
+        next_->setEnabled(false);
+    } else {
+        previous_->setEnabled(true);
+        next_->setEnabled(true);
+    }
+    page_number_->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(page_count()));
+}
+
+void HowToPlayPopup::on_previous_pressed() {
+    select_page(current_page() - 1);
+    check_which_buttons_should_be_active();
+}
+
+void HowToPlayPopup::on_next_pressed() {
+    select_page(current_page() + 1);
+    check_which_buttons_should_be_active();
+}
+
+void HowToPlayPopup::on_close_pressed() {
+    hide();
+}
+
+bool HowToPlayPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == holder_ && event->type() == QEvent::Resize) {
+        fit_to_holder();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HowToPlayPopup::paintEvent(QPaintEvent* event) {
+    Q_UNUSED(event)
+    // Dims whatever the holder shows beneath.
+    QPainter painter(this);
+    QColor shade = style::color(theme::ink);
+    shade.setAlpha(190);
+    painter.fillRect(rect(), shade);
+}
+
+void HowToPlayPopup::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const double scale = style::ui_scale(width(), height());
+    const int card_width = std::min(width() - 40, static_cast<int>(std::lround(1120 * scale)));
+    const int card_height = std::min(height() - 40, static_cast<int>(std::lround(660 * scale)));
+    card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
+                       card_height);
+    if (std::abs(scale - scale_) > 0.01) {
+        apply_scale(scale);
+    }
+}
+
+void HowToPlayPopup::fit_to_holder() {
+    if (holder_ != nullptr) {
+        setGeometry(holder_->rect());
+    }
+}
+
+void HowToPlayPopup::apply_scale(double scale) {
+    scale_ = scale;
+    const int pad = static_cast<int>(std::lround(18 * scale));
+    card_->layout()->setContentsMargins(pad, pad, pad, pad);
+    card_->layout()->setSpacing(static_cast<int>(std::lround(12 * scale)));
+
+    const int logo_px = static_cast<int>(std::lround(44 * scale));
+    logo_->setPixmap(scaled_picture(QStringLiteral("kestrelvaine.png"), QSize(logo_px, logo_px),
+                                    devicePixelRatioF()));
+    title_->setFont(style::scaled_font(20, scale, true));
+    for (QPushButton* button : {previous_, next_, close_}) {
+        button->setFont(style::scaled_font(12, scale, true));
+        button->setMinimumHeight(static_cast<int>(std::lround(40 * scale)));
+        button->setMinimumWidth(static_cast<int>(std::lround(130 * scale)));
+    }
+    page_number_->setFont(style::scaled_font(11, scale));
+    titles_->setFont(style::scaled_font(12, scale));
+    titles_->setFixedWidth(static_cast<int>(std::lround(190 * scale)));
+    fill_pages();
+}
+
+void HowToPlayPopup::make_pages() {
+    if (!views_.empty()) {
+        return;
+    }
+    for (const HelpPage& page : help_pages()) {
+        auto* view = new HelpPageView(stack_);
+        view->setObjectName(QStringLiteral("HelpPage"));
+        view->setAccessibleName(page.title);
+        stack_->addWidget(view);
+        views_.push_back(view);
+    }
+    stack_->setCurrentIndex(std::max(0, current_page()));
+    fill_pages();
+}
+
+void HowToPlayPopup::fill_pages() {
+    const int picture_px = static_cast<int>(std::lround(96 * scale_));
+    for (HelpPageView* view : views_) {
+        view->setFont(style::scaled_font(12.5, scale_));
+    }
+    const auto& pages = help_pages();
+    for (std::size_t i = 0; i < pages.size() && i < views_.size(); ++i) {
+        views_[i]->setHtml(pages[i].html(picture_px));
+    }
+}
+
+}  // namespace kv

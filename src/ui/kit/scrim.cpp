@@ -1,0 +1,16 @@
+#include "ui/kit/scrim.h"
+
+#include <QPainter>
+
+#include "ui/kit/style.h"
+
+namespace kv {
+
+void Scrim::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QColor shade = style::color(theme::ink);
+    shade.setAlpha(shade_);
+    painter.fillRect(rect(), shade);
+}
+
+}  // namespace kv

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QString>
+
+#include "ui/kit/navigator.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kv {
+
+class CardLibrary;
+class Character;
+class CharacterPanel;
+class ConfirmDialog;
+class Globals;
+class HowToPlayPopup;
+class LoadSavePopup;
+class Shop;
+class SlidingPanels;
+class StatsPopup;
+
+// Where an enemy stands on the ladder as seen from the town.
+enum class LadderStanding { beaten, next, locked };
+
+// One rung of the enemy ladder: the enemy's picture filling the left of the button, its name,
+// where it stands and its description. Expands in both directions and is at least 75 high.
+class LadderButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    // `picture` is a file under the images folder.
+    LadderButton(const QString& name, const QString& picture, const QString& description,
+                 int ladder_index, LadderStanding standing, QWidget* parent = nullptr);
+
+    const QString& picture() const { return picture_; }
+    LadderStanding standing() const { return standing_; }
+    int ladder_index() const { return ladder_index_; }
+    void set_scale(double scale);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    QString picture_;
+    QString description_;
+    int ladder_index_;
+    LadderStanding standing_;
+    bool hovered_ = false;
+    double scale_ = 1.0;
+};
+
+// The town screen (`StoryMode`), the story's hub between battles: the three mages of the story
+// record, the enemy ladder, and the buttons to save, to go back to the main menu, to quit, to
+// read the help and to see the statistics. The card library and the shop slide in over it.
+//
+// Saving tells the player what happened: a save that fails keeps the player in town with the
+// reason on screen, and a story with no save slot yet (begun from the single-fight screen)
+// asks for a slot first; declining leaves the story unsaved, and the player is told so.
+class StoryMode : public Screen {
+    Q_OBJECT
+
+  public:
+    StoryMode(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
+    ~StoryMode() override;
+
+    // The two further sliding panels: the card library, opened on a mage's deck, and the shop.
+    // Each is made the first time it is asked for, off to the left like a panel made with
+    // the town: most visits to the town never open either.
+    CardLibrary* card_library();
+    Shop* shop();
+
+    // Blue, red, yellow.
+    const std::vector<CharacterPanel*>& mage_panels() const { return mage_panels_; }
+    // In ladder order.
+    const std::vector<LadderButton*>& enemy_buttons() const { return enemy_buttons_; }
+
+    QWidget* story_container() const { return story_container_; }
+    QWidget* confirm_dialog() const;
+    QLabel* confirm_text() const;
+    // The notice shown when a save failed or the story was left unsaved.
+    QWidget* save_message() const { return save_message_; }
+    QLabel* save_message_text() const { return save_message_text_; }
+    // The story's progress under the party.
+    QFrame* journey() const { return journey_; }
+    QLabel* journey_text() const { return journey_text_; }
+    // The line beside the town's buttons that tells where the last save went.
+    QLabel* save_notice() const { return save_notice_; }
+    HowToPlayPopup* how_to_play() const { return how_to_play_; }
+    StatsPopup* stats_popup() const { return stats_popup_; }
+    // The slot chooser of a story without a slot; made the first time it is needed.
+    LoadSavePopup* save_slot_chooser() const { return chooser_; }
+    SlidingPanels& panels() const { return *panels_; }
+
+    void refresh_ui();
+    void on_enemy_pressed(QAbstractButton* button);
+
+    // With a story that differs from its slot file, asks the Quit button's question.
+    bool close_requested() override;
+
+    void on_main_menu_pressed();
+    void on_quit_pressed();
+    void on_save_game_pressed();
+    void on_main_menu_save_pressed();
+    void on_main_menu_dont_save_pressed();
+    void on_quit_save_pressed();
+    void on_quit_dont_save_pressed();
+    void on_save_confirm_pressed();
+    void on_cancel_pressed();
+    void hide_confirm_dialog();
+    void on_save_message_ok_pressed();
+
+    void on_help_pressed();
+    void on_stats_pressed();
+
+    void switch_to_cardlibrary(CharacterPanel* panel);
+    void on_card_library_back_pressed();
+    void switch_to_shop(CharacterPanel* panel);
+    void on_shop_back_pressed();
+    void switch_to_tab(QWidget* panel);
+    void switch_to_storymode(QWidget* panel);
+    void on_menu_resized();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    enum class AfterSave { stay, main_menu, quit };
+
+    void build_party();
+    void build_ladder();
+    void build_journey();
+    // The story's progress under the party: the ladder so far and the campaign's counts.
+    void update_journey();
+    void show_confirm_dialog(const QString& text, QWidget* group);
+    // Saves, asking for a slot first when the story has none, then goes on as `after` says,
+    // but only once the story is on disk.
+    void save_then(AfterSave after);
+    void finish_save(AfterSave after);
+    void go_on(AfterSave after);
+    void show_save_message(const QString& title, const QString& text);
+    LoadSavePopup& chooser();
+    void apply_scale(double scale);
+
+    Globals& g_;
+    std::vector<std::unique_ptr<Character>> mages_;
+    std::vector<CharacterPanel*> mage_panels_;
+    std::vector<LadderButton*> enemy_buttons_;
+
+    QWidget* story_container_ = nullptr;
+    SlidingPanels* panels_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QLabel* save_notice_ = nullptr;
+    QWidget* party_list_ = nullptr;
+    QFrame* journey_ = nullptr;
+    QLabel* journey_title_ = nullptr;
+    QWidget* ladder_track_ = nullptr;
+    QLabel* journey_text_ = nullptr;
+    QLabel* journey_counts_ = nullptr;
+    QFrame* ladder_frame_ = nullptr;
+    QLabel* ladder_title_ = nullptr;
+    QScrollArea* ladder_scroll_ = nullptr;
+    QWidget* enemy_list_ = nullptr;
+    std::vector<QPushButton*> town_buttons_;
+
+    ConfirmDialog* confirm_dialog_ = nullptr;
+    QWidget* main_menu_confirm_ = nullptr;
+    QWidget* quit_confirm_ = nullptr;
+    QWidget* save_confirm_ = nullptr;
+
+    QWidget* save_message_ = nullptr;
+    QFrame* save_message_card_ = nullptr;
+    QLabel* save_message_title_ = nullptr;
+    QLabel* save_message_text_ = nullptr;
+    QPushButton* save_message_ok_ = nullptr;
+
+    HowToPlayPopup* how_to_play_ = nullptr;
+    StatsPopup* stats_popup_ = nullptr;
+    LoadSavePopup* chooser_ = nullptr;
+    AfterSave pending_after_save_ = AfterSave::stay;
+
+    CardLibrary* card_library_ = nullptr;
+    Shop* shop_ = nullptr;
+
+    double scale_ = 0.0;
+};
+
+// Registers the town screen with the navigator.
+void register_story_screen(Navigator& navigator, Globals& g);
+
+}  // namespace kv

@@ -1,0 +1,221 @@
+#include "ui/battle/battle_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "rules/core/story_record.h"
+#include "support/world.h"
+#include "ui/battle/mana_display.h"
+#include "ui/battle/menu_popup_view.h"
+#include "ui/kit/card_view.h"
+#include "ui/kit/character_panel.h"
+#include "ui/kit/help_pages.h"
+#include "ui/kit/rich_text_view.h"
+#include "ui/kit/sliding_panels.h"
+#include "ui/library/card_library.h"
+
+namespace kv {
+namespace {
+
+using testing::World;
+
+// A battle screen inside a navigator, as the game shows it, against a chosen enemy.
+class BattleScreenTest : public ::testing::Test {
+  protected:
+    void open(const char* enemy = "Wolf") {
+        w.g.chosen_enemy = w.g.characters.enemy_record(enemy);
+        navigator.register_screen(ScreenKind::Battle,
+                                  [this](Navigator& n) { return new BattleScreen(n, w.g); });
+        navigator.register_screen(ScreenKind::MainMenu, [](Navigator& n) {
+            auto* s = new Screen(n);
+            s->setObjectName(QStringLiteral("MainMenu"));
+            return s;
+        });
+        navigator.resize(1280, 720);
+        navigator.set_end_program_handler([this] { ended = true; });
+        ASSERT_TRUE(navigator.switch_to(ScreenKind::Battle));
+        navigator.show();
+        screen = static_cast<BattleScreen*>(navigator.current());
+    }
+
+    template <typename T = QPushButton>
+    T* find(const char* name) const {
+        return screen->findChild<T*>(QString::fromLatin1(name));
+    }
+    Character& active() { return *screen->engine().active(); }
+    void key(Qt::Key k) { QTest::keyClick(&navigator, k); }
+
+    World w;
+    Navigator navigator;
+    BattleScreen* screen = nullptr;
+    bool ended = false;
+};
+
+TEST_F(BattleScreenTest, ShowsEveryElementOfTheBattle) {
+    open();
+    for (const char* name : {"EndTurn", "Undo", "BluePlus1", "RedPlus1", "YellowPlus1", "Menu"}) {
+        QPushButton* b = find(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << name;
+    }
+    for (const char* name : {"BattleContainer", "PartyList", "EnemyList", "EnemyCardPlayed",
+                             "ManaList", "ActionGrid", "MenuPopup", "TextOutput", "ActiveChar"}) {
+        EXPECT_NE(find<QWidget>(name), nullptr) << name;
+    }
+    EXPECT_EQ(find<QLabel>("ActiveChar")->text(), "Blue Mage - Actions In Hand:");
+    ASSERT_EQ(screen->hand_views().size(), 4u);
+    EXPECT_EQ(screen->hand_views()[0]->shown_text("Shortcut"), "[H]");
+    EXPECT_EQ(screen->hand_views()[3]->shown_text("Shortcut"), "[M]");
+    EXPECT_FALSE(find("EndTurn")->isEnabled());
+    EXPECT_FALSE(find("Undo")->isEnabled());
+    EXPECT_TRUE(find("RedPlus1")->isEnabled());
+    EXPECT_FALSE(find<MenuPopupView>("MenuPopup")->isVisible());
+    // The party is listed blue, red, yellow.
+    auto panels = find<QWidget>("PartyList")->findChildren<CharacterPanel*>();
+    ASSERT_EQ(panels.size(), 3);
+    EXPECT_EQ(panels[0]->character().mage_color, "blue_mage");
+    EXPECT_EQ(panels[2]->character().mage_color, "yellow_mage");
+}
+
+TEST_F(BattleScreenTest, BonusClickFlashesItsCounterGreenAndUndoFlashesRed) {
+    open();
+    ManaCounter* red = screen->mana_counter(ManaColor::red);
+    ManaCounter* blue = screen->mana_counter(ManaColor::blue);
+    EXPECT_FALSE(red->flashing()) << "a counter already showing 0 does not flash";
+    QTest::mouseClick(find("RedPlus1"), Qt::LeftButton);
+    EXPECT_EQ(w.g.mana.red, 1);
+    EXPECT_EQ(red->shown(), 1);
+    EXPECT_TRUE(red->flashing());
+    EXPECT_EQ(red->overlay_color().rgb(), QColor(0, 255, 0).rgb());
+    EXPECT_FALSE(blue->flashing());
+    red->finish_flash();
+    EXPECT_TRUE(find("Undo")->isEnabled());
+    QTest::mouseClick(find("Undo"), Qt::LeftButton);
+    EXPECT_EQ(red->shown(), 0);
+    EXPECT_EQ(red->overlay_color().rgb(), QColor(255, 0, 0).rgb());
+}
+
+TEST_F(BattleScreenTest, ClickingAnEnabledCardPlaysItAndTheLogShowsIt) {
+    open();
+    CardView* playable = nullptr;
+    for (CardView* view : screen->hand_views()) {
+        if (view->isEnabled())
+            playable = view;
+    }
+    ASSERT_NE(playable, nullptr) << "a starting hand always holds an add-mana card or two";
+    QTest::mouseClick(playable, Qt::LeftButton, {}, playable->rect().center());
+    EXPECT_TRUE(playable->card().played_this_turn);
+    EXPECT_FALSE(playable->isEnabled());
+    EXPECT_TRUE(find<RichTextView>("TextOutput")->toPlainText().contains("Blue Mage plays card:"));
+    EXPECT_EQ(active().ap_current, 1);
+}
+
+TEST_F(BattleScreenTest, KeysDriveTheBattleThroughEnabledControlsOnly) {
+    open();
+    key(Qt::Key_E);  // End Turn is disabled
+    EXPECT_EQ(active().char_name, "Blue Mage");
+    key(Qt::Key_R);
+    key(Qt::Key_Y);
+    EXPECT_EQ(w.g.mana, (ManaPool{0, 1, 1}));
+    EXPECT_TRUE(find("EndTurn")->isEnabled());
+    key(Qt::Key_U);
+    EXPECT_EQ(w.g.mana, (ManaPool{0, 1, 0}));
+    key(Qt::Key_B);
+    key(Qt::Key_Enter);  // the keypad's Enter is not End Turn
+    EXPECT_EQ(active().char_name, "Blue Mage");
+    key(Qt::Key_Return);
+    EXPECT_EQ(active().char_name, "Red Mage");
+    EXPECT_EQ(find<QLabel>("ActiveChar")->text(), "Red Mage - Actions In Hand:");
+}
+
+TEST_F(BattleScreenTest, EscapeOpensTheMenuWhoseKeysThenApply) {
+    open();
+    key(Qt::Key_Escape);
+    auto* popup = find<MenuPopupView>("MenuPopup");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->back_to_battle()->isVisible());
+    EXPECT_FALSE(popup->return_to_town()->isVisible()) << "a single fight";
+    EXPECT_TRUE(popup->main_menu()->isVisible());
+    key(Qt::Key_R);
+    EXPECT_EQ(w.g.mana.red, 0) << "battle keys are off while the menu shows";
+    key(Qt::Key_H);
+    EXPECT_TRUE(screen->help_popup()->isVisible());
+    key(Qt::Key_B);
+    EXPECT_FALSE(popup->isVisible());
+    // Over the battle alone the help pages are on top: Escape closes them, not the battle's.
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(screen->help_popup()->isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    key(Qt::Key_Escape);
+    key(Qt::Key_Q);
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(BattleScreenTest, MainMenuKeyLeavesTheBattle) {
+    open();
+    key(Qt::Key_Escape);
+    key(Qt::Key_M);
+    EXPECT_EQ(navigator.current_kind(), ScreenKind::MainMenu);
+}
+
+TEST_F(BattleScreenTest, EnemyTurnWaitsOnTheScreensTimerWithEveryControlOff) {
+    open();
+    while (active().is_mage()) {
+        key(Qt::Key_R);
+        key(Qt::Key_R);
+        key(Qt::Key_E);
+    }
+    EXPECT_TRUE(screen->enemy_pause_waiting());
+    for (const char* name : {"EndTurn", "Undo", "BluePlus1", "RedPlus1", "YellowPlus1"}) {
+        EXPECT_FALSE(find(name)->isEnabled()) << name;
+    }
+    for (CardView* view : screen->hand_views())
+        EXPECT_FALSE(view->isEnabled());
+    EXPECT_TRUE(find("Menu")->isEnabled());
+    // Run the passes at once instead of waiting out the pauses.
+    while (screen->engine().enemy_pass_pending())
+        screen->engine().continue_enemy_turn();
+    EXPECT_EQ(active().char_name, "Blue Mage");
+    EXPECT_EQ(screen->enemy_card_view(), nullptr);
+}
+
+TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
+    open("Red Bat");
+    screen->engine().enemy().hp_current = 0;
+    key(Qt::Key_R);
+    key(Qt::Key_R);
+    key(Qt::Key_E);
+    auto* popup = find<MenuPopupView>("MenuPopup");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->findChild<QLabel*>("Title")->text(), "You WIN!");
+    EXPECT_EQ(popup->findChild<QLabel*>("SecondaryText")->text(),
+              "Your mages each earned 5 gold from defeating the Red Bat.");
+    EXPECT_FALSE(popup->back_to_battle()->isVisible());
+}
+
+TEST_F(BattleScreenTest, PileButtonOpensTheLibraryOverTheBattleAndBackReturns) {
+    open();
+    CharacterPanel* blue = screen->panel_of(*w.g.party[1]);
+    ASSERT_EQ(blue->character().mage_color, "blue_mage");
+    QTest::mouseClick(blue->findChild<QPushButton*>("discard"), Qt::LeftButton);
+    CardLibrary* library = screen->card_library();
+    ASSERT_NE(library, nullptr);
+    SlidingPanels::finish_all_slides();
+    EXPECT_EQ(library->x(), 0);
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), navigator.width());
+    navigator.resize(1600, 900);  // the library keeps filling the window
+    QApplication::processEvents();
+    EXPECT_EQ(library->width(), screen->width());
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), screen->width());
+    QTest::mouseClick(library->back_button(), Qt::LeftButton);
+    SlidingPanels::finish_all_slides();
+    EXPECT_EQ(find<QWidget>("BattleContainer")->x(), 0);
+    EXPECT_EQ(library->x(), -screen->width());
+}
+
+}  // namespace
+}  // namespace kv

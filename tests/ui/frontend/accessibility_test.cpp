@@ -1,0 +1,571 @@
+// Every screen and popup of the game, walked as a player opens them: each control on show
+// must have a name a screen reader can speak, and at the smallest and the largest window
+// every control must lie inside its screen, clear of the buttons beside it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
+#include "rules/core/save_slots.h"
+#include "rules/core/story_record.h"
+#include "support/world.h"
+#include "ui/battle/battle_screen.h"
+#include "ui/battle/menu_popup_view.h"
+#include "ui/frontend/app.h"
+#include "ui/frontend/main_menu.h"
+#include "ui/frontend/single_fight_screen.h"
+#include "ui/kit/card_view.h"
+#include "ui/kit/character_panel.h"
+#include "ui/kit/help_pages.h"
+#include "ui/kit/navigator.h"
+#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/sliding_panels.h"
+#include "ui/library/card_library.h"
+#include "ui/library/deck_editor_panel.h"
+#include "ui/story/shop_panel.h"
+#include "ui/story/statistics_popup.h"
+#include "ui/story/town_screen.h"
+
+namespace kv {
+namespace {
+
+using testing::TempFolder;
+using testing::World;
+
+// "QPushButton#Close in HowToPlayCard < HowToPlayPopup < MainMenu"
+std::string describe(const QWidget* widget) {
+    auto name_of = [](const QObject* object) {
+        return object->objectName().isEmpty()
+                   ? QString::fromLatin1(object->metaObject()->className())
+                   : object->objectName();
+    };
+    QString text = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char('#') +
+                   widget->objectName();
+    QStringList chain;
+    for (const QWidget* up = widget->parentWidget(); up != nullptr; up = up->parentWidget()) {
+        chain << name_of(up);
+    }
+    if (!chain.isEmpty()) {
+        text += QStringLiteral(" in ") + chain.join(QStringLiteral(" < "));
+    }
+    return text.toStdString();
+}
+
+// A control the player works with.
+bool interactive(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(widget) != nullptr ||
+           qobject_cast<const QTextBrowser*>(widget) != nullptr;
+}
+
+// What a screen reader says for the control: its accessible name, or a button's text.
+QString spoken_name(const QWidget* widget) {
+    QString name = widget->accessibleName();
+    if (name.trimmed().isEmpty()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            name = button->text();
+        }
+    }
+    return name;
+}
+
+// Readable: some letters once the bracketed key hints ("[H]") are taken away.
+bool readable(const QString& name) {
+    static const QRegularExpression hints(QStringLiteral("\\[[^\\]]*\\]"));
+    QString words = name;
+    words.remove(hints);
+    for (QChar c : words) {
+        if (c.isLetter()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A panel resting off the window (a sliding panel at -W or +W) or anything on it.
+bool off_stage(const QWidget* widget, const QWidget* screen) {
+    for (const QWidget* up = widget; up != nullptr && up != screen; up = up->parentWidget()) {
+        const QWidget* parent = up->parentWidget();
+        if (parent != nullptr && up->size() == parent->size() && up->x() != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Inside a scrolling area's viewport, where lying beyond the edge is what scrolling is for.
+bool scrolled_content(const QWidget* widget, const QWidget* screen) {
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && up != screen;
+         up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (area != nullptr && area->viewport() == up) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A fixture with every screen on one navigator and the slot files in a folder of their own.
+class GameWalk : public ::testing::Test {
+  protected:
+    GameWalk() {
+        w.g.data_dir = folder.path();
+        register_frontend_screens(navigator, w.g);
+        navigator.set_end_program_handler([] {});
+        navigator.resize(1280, 720);
+        navigator.show();
+    }
+
+    static void settle() {
+        SlidingPanels::finish_all_slides();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+
+    Screen* open(ScreenKind kind) {
+        EXPECT_TRUE(navigator.switch_to(kind));
+        settle();
+        return navigator.current();
+    }
+
+    template <class T>
+    T* current() const {
+        return qobject_cast<T*>(navigator.current());
+    }
+
+    // Presses a visible control by its name under `root` (the screen shown by default).
+    template <class T = QAbstractButton>
+    void press(const QString& name, const QWidget* root = nullptr) {
+        if (root == nullptr) {
+            root = navigator.current();
+        }
+        T* found = nullptr;
+        for (T* each : root->findChildren<T*>(name)) {
+            if (each->isVisible() && !off_stage(each, navigator.current())) {
+                found = each;
+            }
+        }
+        ASSERT_NE(found, nullptr) << name.toStdString() << " is not on screen";
+        ASSERT_TRUE(found->isEnabled()) << name.toStdString();
+        QTest::mouseClick(found, Qt::LeftButton);
+        settle();
+    }
+
+    void click(QAbstractButton* button) {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+    }
+
+    void key(Qt::Key k) {
+        QTest::keyClick(&navigator, k);
+        settle();
+    }
+
+    // Records every visible control of the screen shown whose name a reader cannot speak.
+    void check_names(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !interactive(widget)) {
+                continue;
+            }
+            const QString name = spoken_name(widget);
+            if (!readable(name)) {
+                unnamed.insert(describe(widget) + " reads \"" + name.toStdString() + "\" (" +
+                               where + ")");
+            }
+        }
+        ++views_checked;
+    }
+
+    World w;
+    TempFolder folder;
+    Navigator navigator;
+    std::set<std::string> unnamed;
+    int views_checked = 0;
+};
+
+std::string listing(const std::set<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += "\n  " + line;
+    }
+    return text;
+}
+
+class Accessibility : public GameWalk {
+  protected:
+    // The help pages of a holder, shown, every page turned, then closed.
+    void walk_help(HowToPlayPopup* help, const char* where) {
+        ASSERT_NE(help, nullptr) << where;
+        ASSERT_TRUE(help->isVisible()) << where;
+        check_names(where);
+        for (int page = 1; page < help->page_count(); ++page) {
+            QTest::mouseClick(help->next_button(), Qt::LeftButton);
+            check_names(where);
+        }
+        click(help->close_button());
+    }
+};
+
+TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
+    // A saved game in slot 2, so the chooser shows a full slot beside free ones.
+    create_story_record(w.g);
+    w.g.chosen_save_slot_index = 2;
+    ASSERT_TRUE(setup_save_slots(w.g));
+    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    w.g.story_mode_details = Record::object();
+
+    // The main menu, its help, its card library and its chooser in both modes.
+    auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
+    ASSERT_NE(menu, nullptr);
+    check_names("main menu");
+    press(QStringLiteral("HowToPlay"));
+    walk_help(menu->how_to_play(), "main menu help");
+    settle();
+    press(QStringLiteral("CardLibrary"));
+    check_names("main menu card library");
+    auto* library = qobject_cast<CardLibrary*>(menu->card_library());
+    ASSERT_NE(library, nullptr);
+    click(library->help_button());
+    walk_help(library->help_popup(), "card library help");
+    settle();
+    click(library->back_button());
+    press(QStringLiteral("LoadGame"));
+    check_names("chooser, load mode");
+    auto* chooser = menu->findChild<LoadSavePopup*>();
+    ASSERT_NE(chooser, nullptr);
+    click(chooser->close_button());
+    press(QStringLiteral("NewGame"));
+    check_names("chooser, new-game mode");
+    click(chooser->slot(2));
+    check_names("chooser, overwrite confirmation");
+    click(chooser->confirm_button());
+    check_names("chooser, naming dialog");
+    click(chooser->close_button());
+
+    // The single-fight screen and a battle from it, with its menu, help and card library.
+    open(ScreenKind::Game);
+    check_names("single-fight screen");
+    press<PortraitButton>(QStringLiteral("Red Bat"));
+    auto* battle = current<BattleScreen>();
+    ASSERT_NE(battle, nullptr);
+    while (battle->engine().enemy_pass_pending()) {
+        battle->engine().continue_enemy_turn();
+    }
+    settle();
+    check_names("battle");
+    key(Qt::Key_Escape);
+    check_names("battle menu");
+    click(battle->menu_popup_view()->help());
+    walk_help(battle->help_popup(), "battle help");
+    settle();
+    click(battle->menu_popup_view()->back_to_battle());
+    Character* blue = battle->engine().party_in_panel_order().front();
+    press(QStringLiteral("deck"), battle->panel_of(*blue));
+    check_names("battle card library");
+    click(battle->card_library()->back_button());
+
+    // A story: the town, its popups, a mage's deck and its editor, the shop.
+    create_story_record(w.g);
+    w.g.story_mode_details["red_mage"]["gold"] = 500;
+    auto* town = qobject_cast<StoryMode*>(open(ScreenKind::StoryMode));
+    ASSERT_NE(town, nullptr);
+    check_names("town");
+    press(QStringLiteral("Stats"));
+    check_names("statistics");
+    press(QStringLiteral("RawData"));
+    check_names("statistics, raw");
+    press(QStringLiteral("CloseStats"));
+    press(QStringLiteral("Help"));
+    walk_help(town->how_to_play(), "town help");
+    settle();
+    press(QStringLiteral("MainMenu"));
+    check_names("town, leave confirmation");
+    press(QStringLiteral("Cancel"), town->confirm_dialog());
+    press(QStringLiteral("RenameButton"), town->mage_panels()[0]);
+    check_names("town, rename");
+    press(QStringLiteral("CancelButton"), town->mage_panels()[0]);
+
+    press(QStringLiteral("ViewDeckButton"), town->mage_panels()[0]);
+    check_names("town card library");
+    click(town->card_library()->editdeck_button());
+    DeckEditorPanel* editor = town->card_library()->deck_editor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_FALSE(editor->deck_grid()->shown_cards().empty());
+    click(editor->deck_grid()->shown_cards().front());
+    check_names("deck editor, a card selected");
+    click(editor->cancel_button());
+    click(town->card_library()->back_button());
+
+    press(QStringLiteral("ShopButton"), town->mage_panels()[1]);
+    Shop* shop = town->shop();
+    check_names("shop");
+    ASSERT_FALSE(shop->add_mana_for_sale().empty());
+    click(shop->add_mana_for_sale().front());
+    check_names("shop, purchase confirmation");
+    press(QStringLiteral("PurchaseCardToSideboard"), shop);
+    ASSERT_FALSE(shop->upgrade_buttons().empty());
+    click(shop->upgrade_buttons().front());
+    check_names("shop, upgrade confirmation");
+    press(QStringLiteral("CancelSale"), shop);
+    press(QStringLiteral("SellCardsButton"), shop);
+    check_names("shop, selling");
+    ASSERT_FALSE(shop->cards_to_sell().empty());
+    click(shop->cards_to_sell().front());
+    check_names("shop, sale confirmation");
+    press(QStringLiteral("CancelSale"), shop);
+    press(QStringLiteral("BackToShop"), shop);
+    press(QStringLiteral("ViewDeckButton"), shop);
+    check_names("shop card library");
+    click(shop->card_library()->back_button());
+    click(shop->back_button());
+
+    // A story battle: its end-of-battle popup offers the town.
+    press<LadderButton>(QStringLiteral("Red Bat"));
+    battle = current<BattleScreen>();
+    ASSERT_NE(battle, nullptr);
+    battle->engine().enemy().hp_current = 0;
+    battle->engine().check_for_game_over();
+    settle();
+    check_names("story battle, victory popup");
+
+    EXPECT_GE(views_checked, 20);
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size()
+                                 << " controls a screen reader cannot name:" << listing(unnamed);
+}
+
+// Walks the accessible tree under `node` as a screen reader does, recording every child that
+// is missing or stands for an object that is gone, and every button on show without a name.
+void walk_accessible(QAccessibleInterface* node, const std::string& path,
+                     std::set<std::string>& broken) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        const std::string where = path + "/" + std::to_string(i);
+        if (child == nullptr || !child->isValid()) {
+            broken.insert(where + " is empty");
+            continue;
+        }
+        if (child->role() == QAccessible::Button && !child->state().invisible &&
+            child->text(QAccessible::Name).isEmpty()) {
+            broken.insert(where + " is a button without a name");
+        }
+        walk_accessible(child, where, broken);
+    }
+}
+
+// Back and forth between the main menu and the town, as Load and New Game go: each town and
+// each menu is whole to a screen reader, however often one takes the place of the last.
+TEST_F(GameWalk, EveryScreenShownAgainIsWholeToAScreenReader) {
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const bool town = round % 2 == 1;
+        if (town) {
+            create_story_record(w.g);
+        }
+        Screen* screen = open(town ? ScreenKind::StoryMode : ScreenKind::MainMenu);
+        ASSERT_NE(screen, nullptr);
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(screen);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isValid()) << "the interface of a screen that is gone";
+        ASSERT_EQ(shown->object(), screen);
+        ASSERT_GT(shown->childCount(), 0);
+        std::set<std::string> broken;
+        walk_accessible(shown, screen->objectName().toStdString(), broken);
+        EXPECT_TRUE(broken.empty()) << listing(broken);
+    }
+}
+
+// The layouts at the smallest and the largest window the game supports.
+class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
+  protected:
+    // Records every visible widget of the screen shown that leaves the screen, every control
+    // that its parent cuts off, and every widget that overlaps a button beside it.
+    void check_layout(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        ASSERT_EQ(screen->size(), GetParam()) << where;
+        const QRect bounds = screen->rect();
+        std::vector<QWidget*> parents{screen};
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->isWindow() || off_stage(widget, screen)) {
+                continue;
+            }
+            parents.push_back(widget);
+            if (scrolled_content(widget, screen) || widget->size().isEmpty()) {
+                continue;
+            }
+            const QRect placed(widget->mapTo(screen, QPoint(0, 0)), widget->size());
+            if (!bounds.contains(placed)) {
+                misplaced.insert(describe(widget) + " lies outside the screen at " +
+                                 rect_text(placed) + " (" + where + ")");
+            } else if (interactive(widget) &&
+                       !widget->parentWidget()->rect().contains(widget->geometry())) {
+                misplaced.insert(describe(widget) + " is cut off by its parent at " +
+                                 rect_text(widget->geometry()) + " (" + where + ")");
+            }
+        }
+        for (QWidget* parent : parents) {
+            std::vector<QWidget*> children;
+            for (QObject* child : parent->children()) {
+                auto* widget = qobject_cast<QWidget*>(child);
+                // Layers over or under the whole parent (a backdrop, a popup's veil) and
+                // painted decorations that let clicks through are no neighbours of a button.
+                if (widget != nullptr && widget->isVisible() && !widget->isWindow() &&
+                    !widget->size().isEmpty() && !off_stage(widget, screen) &&
+                    widget->geometry() != parent->rect() &&
+                    !widget->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+                    children.push_back(widget);
+                }
+            }
+            for (QWidget* button : children) {
+                if (qobject_cast<QAbstractButton*>(button) == nullptr) {
+                    continue;
+                }
+                for (QWidget* other : children) {
+                    if (other != button && other->geometry().intersects(button->geometry()) &&
+                        (qobject_cast<QAbstractButton*>(other) == nullptr ||
+                         std::less<QWidget*>()(other, button))) {
+                        misplaced.insert(describe(other) + " overlaps " + describe(button) + " (" +
+                                         where + ")");
+                    }
+                }
+            }
+        }
+    }
+
+    // Opens every screen and the popups and panels a player sees most at the window size,
+    // running `check` on each.
+    void visit_every_screen(const std::function<void(const char*)>& check) {
+        navigator.resize(GetParam());
+        settle();
+        ASSERT_EQ(navigator.size(), GetParam());
+
+        auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
+        ASSERT_NE(menu, nullptr);
+        check("main menu");
+        press(QStringLiteral("HowToPlay"));
+        check("main menu help");
+        click(menu->how_to_play()->close_button());
+        press(QStringLiteral("CardLibrary"));
+        check("main menu card library");
+        click(qobject_cast<CardLibrary*>(menu->card_library())->back_button());
+        press(QStringLiteral("NewGame"));
+        check("chooser");
+        auto* chooser = menu->findChild<LoadSavePopup*>();
+        ASSERT_NE(chooser, nullptr);
+        click(chooser->slot(0));
+        click(chooser->confirm_button());
+        check("chooser, naming dialog");
+        click(chooser->close_button());
+
+        open(ScreenKind::Game);
+        check("single-fight screen");
+        press<PortraitButton>(QStringLiteral("Wolf"));
+        auto* battle = current<BattleScreen>();
+        ASSERT_NE(battle, nullptr);
+        while (battle->engine().enemy_pass_pending()) {
+            battle->engine().continue_enemy_turn();
+        }
+        settle();
+        check("battle");
+        key(Qt::Key_Escape);
+        check("battle menu");
+        key(Qt::Key_B);
+
+        create_story_record(w.g);
+        auto* town = qobject_cast<StoryMode*>(open(ScreenKind::StoryMode));
+        ASSERT_NE(town, nullptr);
+        check("town");
+        press(QStringLiteral("Stats"));
+        check("statistics");
+        press(QStringLiteral("CloseStats"));
+        press(QStringLiteral("ViewDeckButton"), town->mage_panels()[2]);
+        check("town card library");
+        click(town->card_library()->back_button());
+        press(QStringLiteral("ShopButton"), town->mage_panels()[0]);
+        check("shop");
+    }
+
+    // The smallest text a player can read from the usual distance at this window size.
+    int smallest_text() const { return GetParam().height() >= 2000 ? 16 : 9; }
+
+    static std::string rect_text(const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    }
+
+    std::set<std::string> misplaced;
+};
+
+TEST_P(Layout, EveryScreenKeepsItsControlsInsideAndApart) {
+    visit_every_screen([this](const char* where) { check_layout(where); });
+    EXPECT_TRUE(misplaced.empty())
+        << misplaced.size() << " misplaced widgets at " << GetParam().width() << "x"
+        << GetParam().height() << ":" << listing(misplaced);
+}
+
+// Labels and buttons drawn in their widget's font; the custom-painted controls (cards, slot
+// displays, portraits) size their own lettering to their rectangles.
+TEST_P(Layout, TextGrowsWithTheWindow) {
+    std::set<std::string> small;
+    visit_every_screen([this, &small](const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || off_stage(widget, screen)) {
+                continue;
+            }
+            const auto* label = qobject_cast<QLabel*>(widget);
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            if ((label == nullptr || label->text().isEmpty()) &&
+                (button == nullptr || button->text().isEmpty())) {
+                continue;
+            }
+            const int pixels = QFontInfo(widget->font()).pixelSize();
+            if (pixels < smallest_text()) {
+                small.insert(describe(widget) + " has " + std::to_string(pixels) + " px text (" +
+                             where + ")");
+            }
+        }
+    });
+    EXPECT_TRUE(small.empty()) << small.size() << " texts smaller than " << smallest_text()
+                               << " px at " << GetParam().width() << "x" << GetParam().height()
+                               << ":" << listing(small);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, Layout,
+                         ::testing::Values(QSize(1024, 640), QSize(3840, 2160)),
+                         [](const ::testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" +
+                                    std::to_string(size.param.height());
+                         });
+
+}  // namespace
+}  // namespace kv
