@@ -20,7 +20,7 @@
 #include "ui/kit/character_panel.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/elided_label.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "rules/core/globals.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"

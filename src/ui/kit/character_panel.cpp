@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QStyle>
@@ -21,27 +20,29 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/timings.h"
+#include "ui/kit/active_border.h"
 #include "ui/kit/elided_label.h"
+#include "ui/kit/hp_bar.h"
+#include "ui/kit/panel_controls.h"
+#include "ui/kit/panel_look.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/portrait.h"
+#include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
 
 namespace kv {
 
-namespace {
+using namespace detail;
 
-QColor qcolor(theme::Rgb c, int alpha = 255) {
-    return QColor(c.r, c.g, c.b, alpha);
-}
+namespace {
 
 // The fallen look: a dark red veil at half opacity.
 const QColor kFallenColour = QColor::fromRgbF(0.5f, 0.1f, 0.1f);
 constexpr qreal kFallenOpacity = 0.5;
-const QColor kFlashColour = QColor::fromRgbF(1.0f, 0.0f, 0.0f);
 
 constexpr int kMagePictureSize = 96;
 constexpr int kEnemyPictureSize = 128;
-constexpr int kCornerRadius = 10;
 
 theme::Rgb glow_of(const Character& character) {
     if (character.mage_color == "blue_mage")
@@ -51,259 +52,6 @@ theme::Rgb glow_of(const Character& character) {
     if (character.mage_color == "yellow_mage")
         return theme::mana_yellow;
     return theme::danger;
-}
-
-}  // namespace
-
-namespace detail {
-
-// The character's picture. Its horizontal offset is what the damage shake moves.
-class Portrait : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(int offset READ offset WRITE set_offset)
-
-  public:
-    Portrait(QString picture_name, QColor glow, int side, QWidget* parent)
-        : QWidget(parent), picture_name_(std::move(picture_name)), glow_(glow) {
-        setFixedSize(side, side);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    int offset() const { return offset_; }
-    void set_offset(int offset) {
-        if (offset != offset_) {
-            offset_ = offset;
-            update();
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        // A dark well with the character's colour glowing behind the figure.
-        QRadialGradient glow(box.center() + QPointF(0, box.height() * 0.08), box.width() * 0.6);
-        QColor inner = glow_;
-        inner.setAlpha(110);
-        glow.setColorAt(0.0, inner);
-        glow.setColorAt(1.0, qcolor(theme::background, 255));
-        p.setPen(QPen(qcolor(theme::panel_border), 1.0));
-        p.setBrush(glow);
-        p.drawRoundedRect(box, 8, 8);
-
-        const QSize side(static_cast<int>(box.width()) - 6, static_cast<int>(box.height()) - 6);
-        const QPixmap pixmap = scaled_picture(picture_name_, side, devicePixelRatioF());
-        if (pixmap.isNull()) {
-            return;
-        }
-        const QSizeF shown = pixmap.deviceIndependentSize();
-        const QPointF top_left(box.center().x() - shown.width() / 2 + offset_,
-                               box.center().y() - shown.height() / 2);
-        p.drawPixmap(top_left, pixmap);
-    }
-
-  private:
-    QString picture_name_;
-    QColor glow_;
-    int offset_ = 0;
-};
-
-// A colour laid over the whole panel: the damage flash and the fallen look.
-class StatusOverlay : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(qreal opacity READ opacity WRITE set_opacity)
-
-  public:
-    explicit StatusOverlay(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("StatusOverlay"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-    // Repaints only on a change: the overlay covers the whole panel, so every repaint of it
-    // repaints everything beneath.
-    void set_colour(const QColor& colour) {
-        if (colour != colour_) {
-            colour_ = colour;
-            if (opacity_ > 0.0)
-                update();
-        }
-    }
-    QColor colour() const { return colour_; }
-    qreal opacity() const { return opacity_; }
-    void set_opacity(qreal opacity) {
-        opacity = std::clamp(opacity, 0.0, 1.0);
-        if (opacity != opacity_) {
-            opacity_ = opacity;
-            update();
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (opacity_ <= 0.0) {
-            return;
-        }
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor fill = colour_;
-        fill.setAlphaF(static_cast<float>(opacity_));
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    }
-
-  private:
-    QColor colour_ = kFlashColour;
-    qreal opacity_ = 0.0;
-};
-
-// The gold frame around the character whose turn it is.
-class ActiveBorder : public QWidget {
-  public:
-    explicit ActiveBorder(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("ActiveBorder"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::NoBrush);
-        const QRectF box = QRectF(rect());
-        p.setPen(QPen(qcolor(theme::accent, 70), 6));
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), kCornerRadius - 2, kCornerRadius - 2);
-        p.setPen(QPen(qcolor(theme::accent), 2.5));
-        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), kCornerRadius - 1, kCornerRadius - 1);
-    }
-};
-
-// The hit point bar: a dark track with the health left in green, gold below half and red
-// below a quarter. Painted here rather than restyled per colour, which would send the bar
-// through the style sheet rules again.
-class HpBar : public QProgressBar {
-  public:
-    using QProgressBar::QProgressBar;
-
-    void set_colour(const QColor& colour) {
-        if (colour != colour_) {
-            colour_ = colour;
-            update();
-        }
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(qcolor(theme::background));
-        p.drawRoundedRect(QRectF(rect()), 3, 3);
-        const qint64 span = static_cast<qint64>(maximum()) - minimum();
-        if (span <= 0) {
-            return;
-        }
-        const int filled =
-            static_cast<int>(static_cast<qint64>(value() - minimum()) * width() / span);
-        if (filled > 0) {
-            p.setBrush(colour_);
-            p.drawRoundedRect(QRectF(0, 0, filled, height()), 3, 3);
-        }
-    }
-
-  private:
-    QColor colour_;
-};
-
-}  // namespace detail
-
-namespace {
-
-int scaled_px(double size, double scale) {
-    return std::max(1, qRound(size * scale));
-}
-
-// The panel's buttons and name field take their look from the application style sheet, which
-// pads them for a 1280x720 window; at other sizes they grow by the difference, as their type
-// does. (Padding set in a style sheet of the panel's own cost every panel a style of its own,
-// and every one of its children a second pass through the style sheet rules.) `PadX` and
-// `PadY` are the style sheet's padding on each side, in pixels.
-template <class Control, int PadX, int PadY>
-class ScaledControl : public Control {
-  public:
-    using Control::Control;
-
-    void set_scale(double scale) {
-        if (scale != scale_) {
-            scale_ = scale;
-            this->updateGeometry();
-        }
-    }
-    QSize sizeHint() const override { return Control::sizeHint() + extra(); }
-    QSize minimumSizeHint() const override { return Control::minimumSizeHint() + extra(); }
-
-  private:
-    static int growth(int pad, double scale) { return pad == 0 ? 0 : scaled_px(pad, scale) - pad; }
-    QSize extra() const { return QSize(2 * growth(PadX, scale_), 2 * growth(PadY, scale_)); }
-    double scale_ = 1.0;
-};
-
-using PanelButton = ScaledControl<QPushButton, 8, 3>;
-using NameEntry = ScaledControl<QLineEdit, 0, 3>;
-
-QFont pixel_font(double pixels, double scale, bool bold) {
-    QFont font = QApplication::font();
-    font.setPixelSize(scaled_px(pixels, scale));
-    font.setBold(bold);
-    return font;
-}
-
-// The bar's colour by how much health is left.
-QColor hp_bar_colour(int current, int maximum) {
-    theme::Rgb colour = theme::success;
-    if (current * 4 <= maximum) {
-        colour = theme::danger;
-    } else if (current * 2 <= maximum) {
-        colour = theme::accent;
-    }
-    return qcolor(colour);
-}
-
-QPushButton* make_button(const QString& object_name, const QString& caption, QWidget* parent) {
-    auto* button = new PanelButton(caption, parent);
-    button->setObjectName(object_name);
-    button->setAccessibleName(caption);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
-    // Reachable with Tab, but a click leaves the focus where it was: the battle reads its
-    // own keys, and a focused button would take Space and Return from it.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
-QLabel* make_label(const QString& object_name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(object_name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-void set_text(QLabel* label, const QString& text) {
-    if (label->text() != text) {
-        label->setText(text);
-        label->setAccessibleName(text);
-    }
-}
-
-void set_text(QPushButton* button, const QString& text) {
-    if (button->text() != text) {
-        button->setText(text);
-        button->setAccessibleName(text);
-    }
 }
 
 }  // namespace
@@ -365,38 +113,7 @@ void CharacterPanel::build() {
     column->addWidget(stats_);
 
     if (mage) {
-        color_points_ = new QWidget(this);
-        color_points_->setObjectName(QStringLiteral("ColorPoints"));
-        auto* points_layout = new QHBoxLayout(color_points_);
-        points_layout->setContentsMargins(0, 0, 0, 0);
-        points_layout->setSpacing(5);
-        struct Group {
-            const char* group;
-            const char* text;
-            const char* symbol;
-            QLabel** label;
-        };
-        const Group groups[] = {{"BP", "BPtext", "Blue-Symbol.png", &bp_text_},
-                                {"RP", "RPtext", "Red-Symbol.png", &rp_text_},
-                                {"YP", "YPtext", "Yellow-Symbol.png", &yp_text_}};
-        for (const Group& g : groups) {
-            auto* chip = new QFrame(color_points_);
-            chip->setObjectName(QString::fromLatin1(g.group));
-            auto* chip_layout = new QHBoxLayout(chip);
-            chip_layout->setContentsMargins(4, 1, 8, 1);
-            chip_layout->setSpacing(3);
-            auto* symbol = new QLabel(chip);
-            symbol->setPixmap(
-                scaled_picture(QString::fromLatin1(g.symbol), QSize(14, 14), devicePixelRatioF()));
-            symbol->setFixedSize(14, 14);
-            symbol->setProperty("symbol", QString::fromLatin1(g.symbol));
-            symbols_.push_back(symbol);
-            chip_layout->addWidget(symbol);
-            *g.label = make_label(QString::fromLatin1(g.text), chip);
-            chip_layout->addWidget(*g.label);
-            points_layout->addWidget(chip);
-        }
-        points_layout->addStretch(1);
+        color_points_ = make_color_points(this, {&bp_text_, &rp_text_, &yp_text_}, symbols_);
         column->addWidget(color_points_);
     }
 
@@ -432,11 +149,8 @@ void CharacterPanel::build() {
     column->addWidget(decks_);
 
     if (mage) {
-        non_battle_options_ = new QWidget(this);
-        non_battle_options_->setObjectName(QStringLiteral("NonBattleOptions"));
-        auto* town = new QHBoxLayout(non_battle_options_);
-        town->setContentsMargins(0, 2, 0, 0);
-        town->setSpacing(5);
+        non_battle_options_ = make_option_row(QStringLiteral("NonBattleOptions"), this);
+        auto* town = static_cast<QHBoxLayout*>(non_battle_options_->layout());
         town_gold_ = make_label(QStringLiteral("GoldText"), non_battle_options_);
         town->addWidget(town_gold_);
         town->addStretch(1);
@@ -456,11 +170,8 @@ void CharacterPanel::build() {
         non_battle_options_->hide();
         column->addWidget(non_battle_options_);
 
-        shop_options_ = new QWidget(this);
-        shop_options_->setObjectName(QStringLiteral("ShopOptions"));
-        auto* shopping = new QHBoxLayout(shop_options_);
-        shopping->setContentsMargins(0, 2, 0, 0);
-        shopping->setSpacing(5);
+        shop_options_ = make_option_row(QStringLiteral("ShopOptions"), this);
+        auto* shopping = static_cast<QHBoxLayout*>(shop_options_->layout());
         shop_gold_ = make_label(QStringLiteral("GoldText"), shop_options_);
         shopping->addWidget(shop_gold_);
         shopping->addStretch(1);
@@ -477,11 +188,8 @@ void CharacterPanel::build() {
         shop_options_->hide();
         column->addWidget(shop_options_);
 
-        rename_menu_ = new QWidget(this);
-        rename_menu_->setObjectName(QStringLiteral("RenameMenu"));
-        auto* renaming = new QHBoxLayout(rename_menu_);
-        renaming->setContentsMargins(0, 2, 0, 0);
-        renaming->setSpacing(5);
+        rename_menu_ = make_option_row(QStringLiteral("RenameMenu"), this);
+        auto* renaming = static_cast<QHBoxLayout*>(rename_menu_->layout());
         name_entry_ = new NameEntry(rename_menu_);
         name_entry_->setObjectName(QStringLiteral("NameEntry"));
         name_entry_->setAccessibleName(tr("New name"));
@@ -515,23 +223,8 @@ void CharacterPanel::build() {
     status_overlay_->raise();
     active_border_->raise();
 
-    flash_ = new QSequentialAnimationGroup(this);
-    for (auto [from, to] : {std::pair{0.0, 1.0}, std::pair{1.0, 0.0}}) {
-        auto* half = new QPropertyAnimation(status_overlay_, "opacity", flash_);
-        half->setDuration(timings::kDamageFlashHalfMs);
-        half->setStartValue(from);
-        half->setEndValue(to);
-        flash_->addAnimation(half);
-    }
-    shake_ = new QSequentialAnimationGroup(this);
-    const int step = timings::kShakeOffsetPx;
-    for (auto [from, to] : {std::pair{0, step}, std::pair{step, -step}, std::pair{-step, 0}}) {
-        auto* move = new QPropertyAnimation(portrait_, "offset", shake_);
-        move->setDuration(timings::kShakeStepMs);
-        move->setStartValue(from);
-        move->setEndValue(to);
-        shake_->addAnimation(move);
-    }
+    flash_ = status_overlay_->make_flash(this);
+    shake_ = portrait_->make_shake(this);
     // One timer of the panel's own, so a second hit restarts the pause instead of queueing
     // another, and nothing fires once the panel is gone.
     apply_scale();
@@ -724,19 +417,7 @@ int CharacterPanel::picture_offset() const {
 }
 
 void CharacterPanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0.0, qcolor(theme::panel).lighter(112));
-    fill.setColorAt(1.0, qcolor(theme::panel));
-    p.setPen(QPen(qcolor(theme::panel_border), 1.0));
-    p.setBrush(fill);
-    p.drawRoundedRect(box, kCornerRadius, kCornerRadius);
-    // A thin light edge along the top, as if lit from above.
-    p.setPen(QPen(QColor(255, 255, 255, 28), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(box.adjusted(1, 1, -1, -1), kCornerRadius - 1, kCornerRadius - 1);
+    paint_panel_frame(this);
 }
 
 void CharacterPanel::set_scale(double scale) {
@@ -810,5 +491,3 @@ void CharacterPanel::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace kv
-
-#include "character_panel.moc"

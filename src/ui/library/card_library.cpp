@@ -19,7 +19,7 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "ui/kit/elided_label.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"

@@ -21,7 +21,7 @@
 #include "rules/core/story_record.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/confirm_dialog.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/save_slot_chooser.h"

@@ -13,7 +13,7 @@
 #include "ui/battle/menu_popup_view.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/library/card_library.h"

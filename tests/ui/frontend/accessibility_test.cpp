@@ -34,7 +34,7 @@
 #include "ui/frontend/single_fight_screen.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/save_slot_chooser.h"
 #include "ui/kit/sliding_panels.h"

@@ -13,7 +13,7 @@
 #include "rules/core/character.h"
 #include "support/shown_navigator.h"
 #include "support/world.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/sliding_panels.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "rules/library/card_filters.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/library/deck_editor_panel.h"
 #include "ui/library/library_fixture.h"
 

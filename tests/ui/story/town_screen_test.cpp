@@ -18,7 +18,7 @@
 #include "rules/core/story_record.h"
 #include "support/world.h"
 #include "ui/kit/character_panel.h"
-#include "ui/kit/help_pages.h"
+#include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/save_slot_chooser.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/library/card_library.h"

@@ -1,0 +1,26 @@
+#include "ui/kit/hp_bar.h"
+
+#include <QPainter>
+
+#include "ui/kit/panel_look.h"
+
+namespace kv::detail {
+
+void HpBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcolor(theme::background));
+    p.drawRoundedRect(QRectF(rect()), 3, 3);
+    const qint64 span = static_cast<qint64>(maximum()) - minimum();
+    if (span <= 0) {
+        return;
+    }
+    const int filled = static_cast<int>(static_cast<qint64>(value() - minimum()) * width() / span);
+    if (filled > 0) {
+        p.setBrush(colour_);
+        p.drawRoundedRect(QRectF(0, 0, filled, height()), 3, 3);
+    }
+}
+
+}  // namespace kv::detail
