@@ -436,7 +436,6 @@ void BattleScreen::ask_before_quitting(const QString& why) {
         connect(save, &QPushButton::clicked, this, &BattleScreen::on_quit_save_pressed);
         connect(quit_question_->cancel_button(), &QPushButton::clicked, quit_question_,
                 &QWidget::hide);
-        quit_question_->apply_scale(style::ui_scale(width(), height()));
     }
     const QString question = QString::fromLatin1(kQuitQuestion);
     quit_question_->ask(why.isEmpty() ? question : why + QStringLiteral("\n\n") + question,
@@ -558,9 +557,6 @@ void BattleScreen::apply_scale() {
     for (ManaCounter* counter : mana_)
         counter->setFixedHeight(static_cast<int>(44 * scale));
     log_->setFont(style::scaled_font(9.5, scale));
-    if (quit_question_ != nullptr) {
-        quit_question_->apply_scale(scale);
-    }
     log_->setMinimumWidth(static_cast<int>(270 * scale));
     // The enemy's card stands beside its panel, no taller than it.
     enemy_card_area_->setFixedSize(static_cast<int>(112 * scale), static_cast<int>(157 * scale));

@@ -6,94 +6,72 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/kit/input_layers.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 
 namespace kv {
 
-namespace {
+ConfirmDialog::ConfirmDialog(QWidget* holder, int shade)
+    : PopupCard(holder, QStringLiteral("ConfirmDialog"), shade) {
+    card()->setObjectName(QStringLiteral("ConfirmCard"));
+    text()->setObjectName(QStringLiteral("ConfirmText"));
+    text()->setTextFormat(Qt::AutoText);
+    cancel_ = add_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), "quiet");
+    buttons()->setAlignment(cancel_, Qt::AlignHCenter);
+    size_answer(cancel_);
+    set_width(1.0, 560, 560);
 
-using style::px;
-
-QPushButton* make_button(const QString& caption, const char* name, QWidget* parent,
-                         const char* role) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(caption);
-    if (role[0] != '\0') {
-        style::set_role(button, role);
-    }
-    return button;
+    QLayout* column = card()->layout();
+    scaler().also([column](double scale) {
+        column->setContentsMargins(style::px(28 * scale), style::px(24 * scale),
+                                   style::px(28 * scale), style::px(20 * scale));
+    });
+    scaler().spacing(column, 16);
+    scaler().font(text(), 15, true);
 }
 
-}  // namespace
-
-ConfirmDialog::ConfirmDialog(QWidget* holder, int shade) : Scrim(holder, shade) {
-    setObjectName(QStringLiteral("ConfirmDialog"));
-    card_ = new QFrame(this);
-    card_->setObjectName(QStringLiteral("ConfirmCard"));
-    style::set_role(card_, "popup");
-    text_ = new QLabel(card_);
-    text_->setObjectName(QStringLiteral("ConfirmText"));
-    text_->setAlignment(Qt::AlignCenter);
-    text_->setWordWrap(true);
-    cancel_ = make_button(QStringLiteral("Cancel"), "Cancel", card_, "quiet");
-    buttons_.push_back(cancel_);
-
-    column_ = new QVBoxLayout(card_);
-    column_->addWidget(text_);
-    column_->addWidget(cancel_, 0, Qt::AlignHCenter);
-    auto* centre = new QHBoxLayout(this);
-    centre->addWidget(card_, 0, Qt::AlignCenter);
-    hide();
+void ConfirmDialog::size_answer(QPushButton* button) {
+    scaler().font(button, 12, true);
+    scaler().min_height(button, 44);
+    scaler().also([button](double scale) { button->setMinimumWidth(style::px(150 * scale)); });
 }
 
 QWidget* ConfirmDialog::add_group(const char* name) {
-    auto* group = new QWidget(card_);
+    auto* group = new QWidget(card());
     group->setObjectName(QString::fromLatin1(name));
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 0, 0);
     // Above Cancel, below the groups before it.
-    column_->insertWidget(column_->count() - 1, group);
+    body()->addWidget(group);
     groups_.push_back(group);
     return group;
 }
 
 QPushButton* ConfirmDialog::add_answer(QWidget* group, const QString& caption, const char* name,
                                        const char* role) {
-    QPushButton* button = make_button(caption, name, group, role);
+    auto* button = new QPushButton(caption, group);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption);
+    if (role[0] != '\0') {
+        style::set_role(button, role);
+    }
     group->layout()->addWidget(button);
-    buttons_.push_back(button);
+    size_answer(button);
     return button;
 }
 
 void ConfirmDialog::ask(const QString& question, QWidget* group) {
-    text_->setText(question);
+    set_text(question);
     for (QWidget* each : groups_) {
         each->setVisible(each == group);
     }
     const QList<QPushButton*> answers = group->findChildren<QPushButton*>();
     QPushButton* answer = answers.isEmpty() ? nullptr : answers.constLast();
     // The topmost layer: Escape cancels, Return gives the answer with the focus.
-    layers::make_modal(this, cancel_, answer);
-    setGeometry(parentWidget()->rect());
-    raise();
-    show();
+    set_keys(cancel_, answer);
+    open();
     if (answer != nullptr) {
         answer->setFocus();
-    }
-}
-
-void ConfirmDialog::apply_scale(double scale) {
-    card_->layout()->setContentsMargins(px(28 * scale), px(24 * scale), px(28 * scale),
-                                        px(20 * scale));
-    card_->layout()->setSpacing(px(16 * scale));
-    card_->setFixedWidth(px(560 * scale));
-    text_->setFont(style::scaled_font(15, scale, true));
-    for (QPushButton* button : buttons_) {
-        button->setFont(style::scaled_font(12, scale, true));
-        button->setMinimumHeight(px(44 * scale));
-        button->setMinimumWidth(px(150 * scale));
     }
 }
 

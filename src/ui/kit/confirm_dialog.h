@@ -4,19 +4,16 @@
 
 #include <QString>
 
-#include "ui/kit/scrim.h"
+#include "ui/kit/popup_card.h"
 
-class QFrame;
-class QLabel;
 class QPushButton;
-class QVBoxLayout;
 
 namespace kv {
 
 // A question over a screen (`ConfirmDialog`): a text, groups of answers of which one is shown
 // at a time, and a Cancel button under every group. It covers its holder and keeps clicks
 // from what lies beneath. Created hidden; the holder wires the answers to its handlers.
-class ConfirmDialog : public Scrim {
+class ConfirmDialog : public PopupCard {
     Q_OBJECT
 
   public:
@@ -29,22 +26,18 @@ class ConfirmDialog : public Scrim {
     QPushButton* add_answer(QWidget* group, const QString& caption, const char* name,
                             const char* role = "");
 
-    QLabel* text() const { return text_; }
     QPushButton* cancel_button() const { return cancel_; }
 
     // Shows `question` with the answers of `group` alone, over the whole holder and above
     // everything else it shows, and puts the focus on the group's last answer.
     void ask(const QString& question, QWidget* group);
 
-    void apply_scale(double scale);
-
   private:
-    QFrame* card_ = nullptr;
-    QVBoxLayout* column_ = nullptr;
-    QLabel* text_ = nullptr;
+    // The size every answer and Cancel share.
+    void size_answer(QPushButton* button);
+
     QPushButton* cancel_ = nullptr;
     std::vector<QWidget*> groups_;
-    std::vector<QPushButton*> buttons_;
 };
 
 }  // namespace kv

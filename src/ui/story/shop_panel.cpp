@@ -20,181 +20,37 @@
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/input_layers.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
 #include "ui/library/card_library.h"
+#include "ui/story/shop_card_grid.h"
+#include "ui/story/shop_dialog.h"
+#include "ui/story/shop_stuff.h"
 
 namespace kv {
 
 namespace {
 
 constexpr int kUpgradeMinHeight = 60;
-constexpr qreal kCardAspect = 196.0 / 140.0;
-
-QString qstring(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QString css(theme::Rgb c) {
-    return QString::fromLatin1(theme::hex(c).data());
-}
-
-int scaled(double value, double scale) {
-    return static_cast<int>(std::lround(value * scale));
-}
 
 using style::make_button;
 
-// The face of a tinted upgrade button; an untinted one keeps the game's own button look.
-QString upgrade_style(const UpgradeOption& upgrade) {
-    const std::optional<std::string_view> tint_name = upgrade_button_tint(upgrade);
-    if (!tint_name) {
-        return QString();
-    }
-    const theme::Tint tint = theme::card_tint(*tint_name);
-    const QColor face = style::color(tint.face);
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: %2; border: 2px solid %3;"
-               " border-radius: 10px; padding: 8px 20px; }"
-               "QPushButton:hover { background-color: %4; border-color: %5; }"
-               "QPushButton:pressed { background-color: %3; }"
-               "QPushButton:disabled { background-color: %6; color: %7; border-color: %8; }")
-        .arg(face.name(), css(tint.text), face.darker(150).name(), face.lighter(112).name(),
-             css(theme::ink), css(theme::disabled), style::color(theme::text).darker(115).name(),
-             css(theme::panel_border));
-}
-
 }  // namespace
-
-namespace detail {
-
-// Cards in rows as wide as the grid allows, placed by hand: a rebuild only moves the views it
-// is given and lays out nothing else. Inside a scroll area it asks for the height its rows
-// need.
-class ShopCardGrid : public QWidget {
-  public:
-    ShopCardGrid(QString empty_text, QWidget* parent)
-        : QWidget(parent), empty_text_(std::move(empty_text)) {
-        setObjectName(QStringLiteral("ShopCardGrid"));
-    }
-
-    const std::vector<CardView*>& views() const { return views_; }
-
-    void set_views(std::vector<CardView*> views) {
-        views_ = std::move(views);
-        for (CardView* view : views_) {
-            view->setParent(this);
-            view->show();
-        }
-        relayout();
-        update();
-    }
-
-    void set_card_width(int width) {
-        if (width != card_width_) {
-            card_width_ = width;
-            relayout();
-        }
-    }
-
-    QSize sizeHint() const override { return QSize(card_width_ * 5, card_height() * 2); }
-    QSize minimumSizeHint() const override { return QSize(card_width_ + 2 * gap(), 0); }
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        if (event->oldSize().width() != event->size().width()) {
-            relayout();
-        }
-    }
-
-    void paintEvent(QPaintEvent*) override {
-        if (!views_.empty() || empty_text_.isEmpty()) {
-            return;
-        }
-        QPainter p(this);
-        p.setPen(style::color(theme::text_muted));
-        p.drawText(rect().adjusted(gap(), gap() * 3, -gap(), 0), Qt::AlignHCenter | Qt::AlignTop,
-                   empty_text_);
-    }
-
-  private:
-    int gap() const { return std::max(6, card_width_ / 10); }
-    int card_height() const { return static_cast<int>(std::lround(card_width_ * kCardAspect)); }
-
-    void relayout() {
-        const int spacing = gap();
-        const int column_width = card_width_ + spacing;
-        const int columns = std::max(1, (width() - spacing) / column_width);
-        // The row is centred: what is left over goes to both sides.
-        const int used = columns * column_width - spacing;
-        const int left = std::max(0, (width() - used) / 2);
-        const int row_height = card_height() + spacing;
-        for (std::size_t i = 0; i < views_.size(); ++i) {
-            const int column = static_cast<int>(i) % columns;
-            const int row = static_cast<int>(i) / columns;
-            views_[i]->setGeometry(left + column * column_width, spacing + row * row_height,
-                                   card_width_, card_height());
-        }
-        const int rows = (static_cast<int>(views_.size()) + columns - 1) / columns;
-        setMinimumHeight(spacing + rows * row_height);
-    }
-
-    QString empty_text_;
-    std::vector<CardView*> views_;
-    int card_width_ = 124;
-};
-
-// The dialog's backdrop: it lies over the whole shop, dims it and keeps its clicks from the
-// controls beneath, so every dialog ends by one of its own buttons.
-class ShopDialogVeil : public QWidget {
-  public:
-    explicit ShopDialogVeil(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("ConfirmDialog"));
-        setAttribute(Qt::WA_NoMousePropagation);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QColor shade = style::color(theme::ink);
-        shade.setAlpha(170);
-        p.fillRect(rect(), shade);
-    }
-};
-
-// The shop's contents, painted on the game's table.
-class ShopStuff : public QWidget {
-  public:
-    explicit ShopStuff(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("ShopStuff"));
-        // The backdrop covers every pixel: the town beneath need not be painted first.
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        style::paint_backdrop(p, rect(), QPointF(0.6, 0.35));
-    }
-};
-
-}  // namespace detail
 
 Shop::Shop(Globals& g, QWidget* parent) : QWidget(parent), g_(g) {
     setObjectName(QStringLiteral("Shop"));
     setAccessibleName(QStringLiteral("Shop"));
     build();
-    apply_scale(style::ui_scale(width(), height()));
 }
 
 Shop::~Shop() {
     // Views go before the models they show, which are members and die before the children.
     delete shopper_panel_;
     shopper_panel_ = nullptr;
-    delete dialog_item_;
-    dialog_item_ = nullptr;
+    delete confirm_dialog_;
+    confirm_dialog_ = nullptr;
     for (SaleCard& sale : to_sell_) {
         delete sale.view;
     }
@@ -304,64 +160,16 @@ void Shop::build() {
     outer->addLayout(right, 1);
 
     // The confirmation dialog, over everything else in the shop.
-    confirm_dialog_ = new detail::ShopDialogVeil(shop_stuff_);
-    dialog_card_ = new QFrame(confirm_dialog_);
-    dialog_card_->setObjectName(QStringLiteral("ConfirmCard"));
-    style::set_role(dialog_card_, "popup");
-    item_area_ = new QWidget(dialog_card_);
-    item_area_->setObjectName(QStringLiteral("ItemDisplay"));
-    item_layout_ = new QVBoxLayout(item_area_);
-    item_layout_->setContentsMargins(0, 0, 0, 0);
-    item_layout_->setAlignment(Qt::AlignCenter);
-    dialog_text_ = new QLabel(dialog_card_);
-    dialog_text_->setObjectName(QStringLiteral("ConfirmText"));
-    dialog_text_->setTextFormat(Qt::PlainText);
-    dialog_text_->setWordWrap(true);
-    dialog_text_->setAlignment(Qt::AlignCenter);
-
-    upgrade_and_sale_options_ = new QWidget(dialog_card_);
-    upgrade_and_sale_options_->setObjectName(QStringLiteral("UpgradeAndSaleOptions"));
-    auto* yes_row = new QHBoxLayout(upgrade_and_sale_options_);
-    yes_row->setContentsMargins(0, 0, 0, 0);
-    confirm_sale_ = make_button(QStringLiteral("ConfirmSale"), QStringLiteral("Yes"),
-                                upgrade_and_sale_options_);
-    style::set_role(confirm_sale_, "primary");
-    yes_row->addWidget(confirm_sale_);
-
-    purchase_options_ = new QWidget(dialog_card_);
-    purchase_options_->setObjectName(QStringLiteral("PurchaseOptions"));
-    auto* purchase_row = new QHBoxLayout(purchase_options_);
-    purchase_row->setContentsMargins(0, 0, 0, 0);
-    to_main_deck_ = make_button(QStringLiteral("PurchaseCardToMainDeck"),
-                                QStringLiteral("To Main Deck"), purchase_options_);
-    style::set_role(to_main_deck_, "primary");
-    to_sideboard_ = make_button(QStringLiteral("PurchaseCardToSideboard"),
-                                QStringLiteral("To Sideboard"), purchase_options_);
-    style::set_role(to_sideboard_, "primary");
-    purchase_row->addWidget(to_main_deck_);
-    purchase_row->addWidget(to_sideboard_);
-
-    cancel_sale_ =
-        make_button(QStringLiteral("CancelSale"), QStringLiteral("Cancel"), dialog_card_);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(upgrade_and_sale_options_);
-    buttons->addWidget(purchase_options_);
-    buttons->addWidget(cancel_sale_);
-    buttons->addStretch(1);
-    auto* dialog_column = new QVBoxLayout(dialog_card_);
-    dialog_column->addWidget(item_area_, 0, Qt::AlignHCenter);
-    dialog_column->addWidget(dialog_text_);
-    dialog_column->addLayout(buttons);
-
-    connect(confirm_sale_, &QPushButton::clicked, this, &Shop::on_confirm_sale_pressed);
-    connect(to_main_deck_, &QPushButton::clicked, this,
+    confirm_dialog_ = new ShopDialog(shop_stuff_);
+    connect(confirm_dialog_->confirm_button(), &QPushButton::clicked, this,
+            &Shop::on_confirm_sale_pressed);
+    connect(confirm_dialog_->to_main_deck_button(), &QPushButton::clicked, this,
             &Shop::on_purchase_card_to_main_deck_pressed);
-    connect(to_sideboard_, &QPushButton::clicked, this,
+    connect(confirm_dialog_->to_sideboard_button(), &QPushButton::clicked, this,
             &Shop::on_purchase_card_to_sideboard_pressed);
-    connect(cancel_sale_, &QPushButton::clicked, this, &Shop::on_cancel_sale_pressed);
-    confirm_dialog_->hide();
+    connect(confirm_dialog_->cancel_button(), &QPushButton::clicked, this,
+            &Shop::on_cancel_sale_pressed);
+    scale_with_window(outer);
 }
 
 CardLibrary* Shop::card_library() {
@@ -380,73 +188,35 @@ CardLibrary* Shop::card_library() {
     return library_;
 }
 
-void Shop::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The style sheet's polish on showing resets the fonts set before it: set them again.
-    apply_scale(style::ui_scale(width(), height()));
-}
-
-void Shop::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The sliding panels follow the shop's size by themselves; the dialog covers the contents.
-    const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
-    place_dialog();
-}
-
-void Shop::place_dialog() {
-    confirm_dialog_->setGeometry(QRect(QPoint(0, 0), size()));
-    // As tall as its contents need at its width, centred on the shop.
-    const int card_w = std::min(width() - 40, scaled(600, scale_));
-    QLayout* layout = dialog_card_->layout();
-    layout->activate();
-    const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(card_w)
-                                                   : layout->totalSizeHint().height();
-    const int card_h = std::min(height() - 40, wanted);
-    dialog_card_->setGeometry((width() - card_w) / 2, (height() - card_h) / 2, card_w, card_h);
-}
-
-void Shop::apply_scale(double scale) {
-    scale_ = scale;
-    const int pad = scaled(20, scale);
-    shop_stuff_->layout()->setContentsMargins(pad, pad, pad, pad);
-    shop_stuff_->layout()->setSpacing(pad);
-    // The shopper panel needs about 360 pixels for its buttons and color points.
-    const int column_width = std::max(360, scaled(380, scale));
-    shopper_area_->setFixedWidth(column_width);
-    upgrades_->setFixedWidth(column_width);
-    back_->setFixedWidth(column_width);
-    upgrades_layout_->setSpacing(scaled(8, scale));
-
-    title_->setFont(style::scaled_font(22, scale, true));
-    upgrades_title_->setFont(style::scaled_font(15, scale, true));
-    sell_title_->setFont(style::scaled_font(17, scale, true));
-    sell_hint_->setFont(style::scaled_font(11, scale));
-    cards_for_sale_->setFont(style::scaled_font(12, scale, true));
-    dialog_text_->setFont(style::scaled_font(13, scale));
-    dialog_card_->layout()->setContentsMargins(pad * 3 / 2, pad * 3 / 2, pad * 3 / 2, pad * 3 / 2);
-    dialog_card_->layout()->setSpacing(pad);
-    for (QPushButton* button :
-         {back_, back_to_shop_, confirm_sale_, to_main_deck_, to_sideboard_, cancel_sale_}) {
-        button->setFont(style::scaled_font(12, scale, true));
-        button->setMinimumHeight(scaled(42, scale));
-    }
-    for (QPushButton* button : upgrade_buttons_) {
-        button->setFont(style::scaled_font(12.5, scale, true));
-    }
-    card_width_ = scaled(124, scale);
-    for (detail::ShopCardGrid* grid : {add_mana_grid_, attack_grid_, sale_grid_}) {
-        grid->set_card_width(card_width_);
-    }
-    const int item_w = scaled(170, scale);
-    item_area_->setMinimumSize(item_w, static_cast<int>(std::lround(item_w * kCardAspect)));
-    if (auto* view = qobject_cast<CardView*>(dialog_item_)) {
-        view->setFixedSize(item_w, static_cast<int>(std::lround(item_w * kCardAspect)));
-    } else if (dialog_item_ != nullptr) {
-        dialog_item_->setFont(style::scaled_font(12.5, scale, true));
-        dialog_item_->setFixedWidth(scaled(320, scale));
+void Shop::scale_with_window(QLayout* outer) {
+    auto* scaler = new Scaler(this);
+    scaler->margins(outer, 20);
+    scaler->spacing(outer, 20);
+    scaler->spacing(upgrades_layout_, 8);
+    scaler->also([this](double scale) {
+        scale_ = scale;
+        // The shopper panel needs about 360 pixels for its buttons and color points.
+        const int column_width = std::max(360, static_cast<int>(std::lround(380 * scale)));
+        for (QWidget* column :
+             {static_cast<QWidget*>(shopper_area_), upgrades_, static_cast<QWidget*>(back_)}) {
+            column->setFixedWidth(column_width);
+        }
+        for (QPushButton* button : upgrade_buttons_) {
+            button->setFont(style::scaled_font(12.5, scale, true));
+        }
+        card_width_ = static_cast<int>(std::lround(124 * scale));
+        for (detail::ShopCardGrid* grid : {add_mana_grid_, attack_grid_, sale_grid_}) {
+            grid->set_card_width(card_width_);
+        }
+    });
+    scaler->font(title_, 22, true);
+    scaler->font(upgrades_title_, 15, true);
+    scaler->font(sell_title_, 17, true);
+    scaler->font(sell_hint_, 11);
+    scaler->font(cards_for_sale_, 12, true);
+    for (QPushButton* button : {back_, back_to_shop_}) {
+        scaler->font(button, 12, true);
+        scaler->min_height(button, 42);
     }
 }
 
@@ -513,7 +283,7 @@ void Shop::make_upgrade_buttons() {
         button->setProperty("upgrade_name", name);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumHeight(kUpgradeMinHeight);
-        button->setStyleSheet(upgrade_style(upgrade));
+        button->setStyleSheet(detail::upgrade_style(upgrade));
         button->setFont(style::scaled_font(12.5, scale_, true));
         button->setEnabled(entry != nullptr && can_afford(*entry, upgrade.upgrade_cost));
         connect(button, &QPushButton::clicked, this, [this, name] { on_upgrade_pressed(name); });
@@ -582,45 +352,8 @@ void Shop::show_browsing(bool shown) {
     upgrades_title_->setVisible(shown);
 }
 
-void Shop::show_dialog(QWidget* item, std::string_view text, bool purchase_options) {
-    if (item != dialog_item_) {
-        delete dialog_item_;
-        dialog_item_ = item;
-    }
-    item_layout_->addWidget(item, 0, Qt::AlignCenter);
-    item->show();
-    const QString question = qstring(text);
-    dialog_text_->setText(question);
-    dialog_text_->setAccessibleName(question);
-    upgrade_and_sale_options_->setVisible(!purchase_options);
-    purchase_options_->setVisible(purchase_options);
-    apply_scale(scale_);
-    place_dialog();
-    confirm_dialog_->raise();
-    confirm_dialog_->show();
-    QPushButton* answer = purchase_options ? to_main_deck_ : confirm_sale_;
-    layers::make_modal(confirm_dialog_, cancel_sale_, answer);
-    answer->setFocus();
-}
-
 void Shop::hide_dialog() {
     confirm_dialog_->hide();
-}
-
-void Shop::set_dialog_card(const CardDefinition& definition, bool sell_price) {
-    // The view that showed the previous model goes before the model it points at.
-    delete dialog_item_;
-    dialog_item_ = nullptr;
-    dialog_card_model_ = std::make_unique<Card>(definition);
-    Card& card = *dialog_card_model_;
-    sell_price ? card.show_sell_cost() : card.show_shop_cost();
-    card.disable_overlay_visibility(false);
-    card.remove_cost_section_from_card();
-    auto* view = new CardView(card, item_area_);
-    view->setObjectName(QStringLiteral("DialogCard"));
-    view->setFocusPolicy(Qt::NoFocus);
-    view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    dialog_item_ = view;
 }
 
 void Shop::on_upgrade_pressed(const QString& upgrade_name) {
@@ -634,21 +367,8 @@ void Shop::confirm_before_upgrade() {
         upgrade_to_be_purchased_.clear();
         return;
     }
-    delete dialog_item_;
-    dialog_item_ = nullptr;
-    // A copy of the upgrade's button, for show only.
-    const QString caption = QString::fromStdString(upgrade_button_text(*upgrade));
-    auto* copy = new QPushButton(caption, item_area_);
-    copy->setObjectName(QStringLiteral("DialogUpgrade"));
-    copy->setAccessibleName(caption);
-    copy->setProperty("upgrade_name", upgrade_to_be_purchased_);
-    copy->setMinimumHeight(kUpgradeMinHeight);
-    copy->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    copy->setStyleSheet(upgrade_style(*upgrade));
-    copy->setFocusPolicy(Qt::NoFocus);
-    copy->setAttribute(Qt::WA_TransparentForMouseEvents);
     show_browsing(false);
-    show_dialog(copy, confirm_upgrade_text(), false);
+    confirm_dialog_->ask_about_upgrade(*upgrade, upgrade_to_be_purchased_, confirm_upgrade_text());
 }
 
 void Shop::upgrade_purchased() {
@@ -668,9 +388,8 @@ void Shop::confirm_before_card_purchased(Card* card) {
         return;
     }
     card_to_be_purchased_ = &card->definition();
-    set_dialog_card(*card_to_be_purchased_, false);
     show_browsing(false);
-    show_dialog(dialog_item_, confirm_card_purchase_text(), true);
+    confirm_dialog_->ask_about_card(*card_to_be_purchased_, false, confirm_card_purchase_text());
 }
 
 void Shop::card_purchased(PurchaseDestination destination) {
@@ -721,9 +440,8 @@ void Shop::confirm_before_card_sold(Card* card) {
         return;
     }
     card_to_be_sold_ = &card->definition();
-    set_dialog_card(*card_to_be_sold_, true);
     sale_scroll_->hide();
-    show_dialog(dialog_item_, confirm_card_sale_text(), false);
+    confirm_dialog_->ask_about_card(*card_to_be_sold_, true, confirm_card_sale_text());
 }
 
 void Shop::card_sold() {
@@ -812,6 +530,10 @@ std::vector<CardView*> Shop::cards_to_sell() const {
 
 std::vector<QPushButton*> Shop::upgrade_buttons() const {
     return upgrade_buttons_;
+}
+
+QWidget* Shop::dialog_item() const {
+    return confirm_dialog_->item();
 }
 
 }  // namespace kv

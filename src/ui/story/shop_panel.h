@@ -11,6 +11,7 @@
 #include "rules/story/shop.h"
 
 class QFrame;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -27,9 +28,10 @@ class CharacterPanel;
 class Globals;
 class SlidingPanels;
 
+class ShopDialog;
+
 namespace detail {
 class ShopCardGrid;
-class ShopDialogVeil;
 }  // namespace detail
 
 // The shop, a sliding panel of the town. One mage at a time buys cards into its deck or
@@ -71,7 +73,7 @@ class Shop : public QWidget {
     std::vector<CardView*> cards_to_sell() const;
     std::vector<QPushButton*> upgrade_buttons() const;
     // The item the dialog shows: a card view or a copy of an upgrade button.
-    QWidget* dialog_item() const { return dialog_item_; }
+    QWidget* dialog_item() const;
 
     // The shop's own operations, as its buttons and cards run them.
     void add_cards_for_sale();
@@ -104,10 +106,6 @@ class Shop : public QWidget {
   signals:
     void back_pressed();
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
   private:
     struct SaleCard {
         std::unique_ptr<Card> card;
@@ -115,14 +113,12 @@ class Shop : public QWidget {
     };
 
     void build();
-    void apply_scale(double scale);
+    // Type and spacing follow the shop's size.
+    void scale_with_window(QLayout* outer);
     Record* shopper_entry() const;
     void make_upgrade_buttons();
     CardView* offered_view(const CardDefinition& definition, detail::ShopCardGrid* grid);
-    void show_dialog(QWidget* item, std::string_view text, bool purchase_options);
     void hide_dialog();
-    void place_dialog();
-    void set_dialog_card(const CardDefinition& definition, bool sell_price);
     void show_browsing(bool shown);
     void after_transaction();
 
@@ -147,19 +143,7 @@ class Shop : public QWidget {
     detail::ShopCardGrid* sale_grid_ = nullptr;
     QPushButton* back_to_shop_ = nullptr;
 
-    detail::ShopDialogVeil* confirm_dialog_ = nullptr;
-    QFrame* dialog_card_ = nullptr;
-    QWidget* item_area_ = nullptr;
-    QVBoxLayout* item_layout_ = nullptr;
-    QLabel* dialog_text_ = nullptr;
-    QWidget* upgrade_and_sale_options_ = nullptr;
-    QWidget* purchase_options_ = nullptr;
-    QPushButton* confirm_sale_ = nullptr;
-    QPushButton* to_main_deck_ = nullptr;
-    QPushButton* to_sideboard_ = nullptr;
-    QPushButton* cancel_sale_ = nullptr;
-    QWidget* dialog_item_ = nullptr;
-    std::unique_ptr<Card> dialog_card_model_;
+    ShopDialog* confirm_dialog_ = nullptr;
 
     CardLibrary* library_ = nullptr;
 

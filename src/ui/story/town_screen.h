@@ -7,12 +7,11 @@
 #include <QString>
 
 #include "ui/kit/navigator.h"
+#include "ui/story/ladder_button.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace kv {
 
@@ -20,47 +19,16 @@ class CardLibrary;
 class Character;
 class CharacterPanel;
 class ConfirmDialog;
+class EnemyLadder;
 class Globals;
 class HowToPlayPopup;
+class JourneyPanel;
 class LoadSavePopup;
+class SaveMessage;
+class Scaler;
 class Shop;
 class SlidingPanels;
 class StatsPopup;
-
-// Where an enemy stands on the ladder as seen from the town.
-enum class LadderStanding { beaten, next, locked };
-
-// One rung of the enemy ladder: the enemy's picture filling the left of the button, its name,
-// where it stands and its description. Expands in both directions and is at least 75 high.
-class LadderButton : public QAbstractButton {
-    Q_OBJECT
-
-  public:
-    // `picture` is a file under the images folder.
-    LadderButton(const QString& name, const QString& picture, const QString& description,
-                 int ladder_index, LadderStanding standing, QWidget* parent = nullptr);
-
-    const QString& picture() const { return picture_; }
-    LadderStanding standing() const { return standing_; }
-    int ladder_index() const { return ladder_index_; }
-    void set_scale(double scale);
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-
-  private:
-    QString picture_;
-    QString description_;
-    int ladder_index_;
-    LadderStanding standing_;
-    bool hovered_ = false;
-    double scale_ = 1.0;
-};
 
 // The town screen (`StoryMode`), the story's hub between battles: the three mages of the story
 // record, the enemy ladder, and the buttons to save, to go back to the main menu, to quit, to
@@ -85,17 +53,17 @@ class StoryMode : public Screen {
     // Blue, red, yellow.
     const std::vector<CharacterPanel*>& mage_panels() const { return mage_panels_; }
     // In ladder order.
-    const std::vector<LadderButton*>& enemy_buttons() const { return enemy_buttons_; }
+    const std::vector<LadderButton*>& enemy_buttons() const;
 
     QWidget* story_container() const { return story_container_; }
     QWidget* confirm_dialog() const;
     QLabel* confirm_text() const;
     // The notice shown when a save failed or the story was left unsaved.
-    QWidget* save_message() const { return save_message_; }
-    QLabel* save_message_text() const { return save_message_text_; }
+    QWidget* save_message() const;
+    QLabel* save_message_text() const;
     // The story's progress under the party.
-    QFrame* journey() const { return journey_; }
-    QLabel* journey_text() const { return journey_text_; }
+    QFrame* journey() const;
+    QLabel* journey_text() const;
     // The line beside the town's buttons that tells where the last save went.
     QLabel* save_notice() const { return save_notice_; }
     HowToPlayPopup* how_to_play() const { return how_to_play_; }
@@ -135,16 +103,13 @@ class StoryMode : public Screen {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     enum class AfterSave { stay, main_menu, quit };
 
+    void build_header();
     void build_party();
-    void build_ladder();
-    void build_journey();
-    // The story's progress under the party: the ladder so far and the campaign's counts.
-    void update_journey();
+    void build_confirm_dialog();
     void show_confirm_dialog(const QString& text, QWidget* group);
     // Saves, asking for a slot first when the story has none, then goes on as `after` says,
     // but only once the story is on disk.
@@ -153,40 +118,27 @@ class StoryMode : public Screen {
     void go_on(AfterSave after);
     void show_save_message(const QString& title, const QString& text);
     LoadSavePopup& chooser();
-    void apply_scale(double scale);
 
     Globals& g_;
     std::vector<std::unique_ptr<Character>> mages_;
     std::vector<CharacterPanel*> mage_panels_;
-    std::vector<LadderButton*> enemy_buttons_;
 
+    Scaler* scaler_ = nullptr;
     QWidget* story_container_ = nullptr;
     SlidingPanels* panels_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* subtitle_ = nullptr;
     QLabel* save_notice_ = nullptr;
     QWidget* party_list_ = nullptr;
-    QFrame* journey_ = nullptr;
-    QLabel* journey_title_ = nullptr;
-    QWidget* ladder_track_ = nullptr;
-    QLabel* journey_text_ = nullptr;
-    QLabel* journey_counts_ = nullptr;
-    QFrame* ladder_frame_ = nullptr;
-    QLabel* ladder_title_ = nullptr;
-    QScrollArea* ladder_scroll_ = nullptr;
-    QWidget* enemy_list_ = nullptr;
-    std::vector<QPushButton*> town_buttons_;
+    JourneyPanel* journey_ = nullptr;
+    EnemyLadder* ladder_ = nullptr;
 
     ConfirmDialog* confirm_dialog_ = nullptr;
     QWidget* main_menu_confirm_ = nullptr;
     QWidget* quit_confirm_ = nullptr;
     QWidget* save_confirm_ = nullptr;
 
-    QWidget* save_message_ = nullptr;
-    QFrame* save_message_card_ = nullptr;
-    QLabel* save_message_title_ = nullptr;
-    QLabel* save_message_text_ = nullptr;
-    QPushButton* save_message_ok_ = nullptr;
+    SaveMessage* save_message_ = nullptr;
 
     HowToPlayPopup* how_to_play_ = nullptr;
     StatsPopup* stats_popup_ = nullptr;
@@ -195,8 +147,6 @@ class StoryMode : public Screen {
 
     CardLibrary* card_library_ = nullptr;
     Shop* shop_ = nullptr;
-
-    double scale_ = 0.0;
 };
 
 // Registers the town screen with the navigator.

@@ -1,0 +1,73 @@
+#include "ui/story/journey_panel.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "rules/core/globals.h"
+#include "rules/core/record.h"
+#include "rules/data/character_catalogue.h"
+#include "ui/kit/scaler.h"
+#include "ui/kit/style.h"
+#include "ui/story/ladder_track.h"
+
+namespace kv {
+
+JourneyPanel::JourneyPanel(QWidget* parent, Scaler& scaler) : QFrame(parent) {
+    setObjectName(QStringLiteral("Journey"));
+    style::set_role(this, "panel");
+    title_ = new QLabel(QStringLiteral("The Road So Far"), this);
+    title_->setObjectName(QStringLiteral("JourneyTitle"));
+    style::set_role(title_, "title");
+    track_ = new LadderTrack(this);
+    track_->setObjectName(QStringLiteral("LadderTrack"));
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("JourneyText"));
+    counts_ = new QLabel(this);
+    counts_->setObjectName(QStringLiteral("JourneyCounts"));
+    counts_->setWordWrap(true);
+    style::set_role(counts_, "muted");
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(1);
+    column->addWidget(title_);
+    column->addWidget(track_);
+    column->addWidget(text_);
+    column->addWidget(counts_);
+    column->addStretch(1);
+
+    scaler.also([this, column](double scale) {
+        QFont title_font = style::scaled_font(16, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+        column->setContentsMargins(style::px(16 * scale), style::px(12 * scale),
+                                   style::px(16 * scale), style::px(12 * scale));
+    });
+    scaler.font(text_, 13, true);
+    scaler.font(counts_, 11);
+    scaler.fixed_height(track_, 26);
+    scaler.spacing(column, 8);
+}
+
+void JourneyPanel::show_story(const Globals& g) {
+    const Record& story = g.story_mode_details;
+    const int rungs = static_cast<int>(g.characters.story_mode_enemies.size());
+    const int beaten = std::clamp(get_int(story, "next_enemy_index"), 0, rungs);
+    track_->set_progress(beaten, rungs);
+    text_->setText(beaten >= rungs
+                       ? QStringLiteral("Every foe on the ladder beaten!")
+                       : QStringLiteral("Foes beaten: %1 of %2").arg(beaten).arg(rungs));
+    int gold = 0;
+    for (const char* mage_color : kMageColors) {
+        if (auto mage = story.find(mage_color); mage != story.end()) {
+            gold += get_int(*mage, "gold");
+        }
+    }
+    counts_->setText(QStringLiteral("Victories: %1    Battles started: %2    Party gold: %3")
+                         .arg(get_int(story, "total_wins"))
+                         .arg(get_int(story, "battles_started"))
+                         .arg(gold));
+    setAccessibleName(text_->text() + QStringLiteral(". ") + counts_->text());
+}
+
+}  // namespace kv

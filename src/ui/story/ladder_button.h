@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QString>
+
+namespace kv {
+
+// Where an enemy stands on the ladder as seen from the town.
+enum class LadderStanding { beaten, next, locked };
+
+// One rung of the enemy ladder: the enemy's picture filling the left of the button, its name,
+// where it stands and its description. Expands in both directions and is at least 75 high.
+class LadderButton : public QAbstractButton {
+    Q_OBJECT
+
+  public:
+    // `picture` is a file under the images folder.
+    LadderButton(const QString& name, const QString& picture, const QString& description,
+                 int ladder_index, LadderStanding standing, QWidget* parent = nullptr);
+
+    const QString& picture() const { return picture_; }
+    LadderStanding standing() const { return standing_; }
+    int ladder_index() const { return ladder_index_; }
+    void set_scale(double scale);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+  private:
+    QString picture_;
+    QString description_;
+    int ladder_index_;
+    LadderStanding standing_;
+    bool hovered_ = false;
+    double scale_ = 1.0;
+};
+
+}  // namespace kv

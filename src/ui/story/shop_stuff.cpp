@@ -1,0 +1,20 @@
+#include "ui/story/shop_stuff.h"
+
+#include <QPainter>
+
+#include "ui/kit/style.h"
+
+namespace kv::detail {
+
+ShopStuff::ShopStuff(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ShopStuff"));
+    // The backdrop covers every pixel: the town beneath need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ShopStuff::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    style::paint_backdrop(p, rect(), QPointF(0.6, 0.35));
+}
+
+}  // namespace kv::detail

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kv {
+
+// The town itself: the backdrop behind the party and the ladder.
+class TownBackdrop : public QWidget {
+  public:
+    // The backdrop covers every pixel: the screen beneath need not be painted first.
+    explicit TownBackdrop(QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace kv
