@@ -1,5 +1,7 @@
 #include "ui/battle/battle_screen.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,6 +15,8 @@
 
 #include "rules/core/save_slots.h"
 #include "rules/core/timings.h"
+#include "ui/battle/battle_key_map.h"
+#include "ui/battle/battle_quit_question.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/kit/application.h"
@@ -24,7 +28,7 @@
 #include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/library/card_library.h"
@@ -32,39 +36,6 @@
 namespace kv {
 
 namespace {
-
-std::optional<BattleKey> battle_key(int qt_key) {
-    switch (qt_key) {
-        case Qt::Key_Escape:
-            return BattleKey::cancel;
-        case Qt::Key_Return:  // the main keyboard's; the keypad's Enter is Qt::Key_Enter
-            return BattleKey::enter;
-        case Qt::Key_E:
-            return BattleKey::e;
-        case Qt::Key_U:
-            return BattleKey::u;
-        case Qt::Key_R:
-            return BattleKey::r;
-        case Qt::Key_Y:
-            return BattleKey::y;
-        case Qt::Key_B:
-            return BattleKey::b;
-        case Qt::Key_H:
-            return BattleKey::h;
-        case Qt::Key_J:
-            return BattleKey::j;
-        case Qt::Key_N:
-            return BattleKey::n;
-        case Qt::Key_M:
-            return BattleKey::m;
-        case Qt::Key_Q:
-            return BattleKey::q;
-        case Qt::Key_T:
-            return BattleKey::t;
-        default:
-            return std::nullopt;
-    }
-}
 
 QPushButton* control(const QString& name, const QString& caption, const QString& accessible,
                      QWidget* parent) {
@@ -250,7 +221,9 @@ void BattleScreen::build() {
     connect(popup_view_->return_to_town(), &QPushButton::clicked, this,
             [this] { run_action(BattleAction::return_to_town); });
     help_ = new HowToPlayPopup(this);
-    apply_scale();
+    quit_question_ =
+        new BattleQuitQuestion(g_, engine_, this, [this] { navigator().end_program(); });
+    scale_with_window();
 }
 
 void BattleScreen::build_panels() {
@@ -405,73 +378,16 @@ void BattleScreen::return_to_town() {
     navigator().switch_to(ScreenKind::StoryMode);
 }
 
-// --- closing the window in a story battle -------------------------------------------------
-
-namespace {
-
-const char* const kQuitQuestion =
-    "Do you want to save before quitting?\n\nThis battle is lost either way: saving keeps the "
-    "story as it stood when the battle began.";
-
-}  // namespace
-
 bool BattleScreen::close_requested() {
     if (!g_.story_mode_active || !story_differs_from_slot(g_)) {
         return true;
     }
-    ask_before_quitting(QString());
+    quit_question_->ask();
     return false;
 }
 
-void BattleScreen::ask_before_quitting(const QString& why) {
-    if (quit_question_ == nullptr) {
-        // The town's question, with the town's answers to Quit.
-        quit_question_ = new ConfirmDialog(this, 150);
-        quit_answers_ = quit_question_->add_group("QuitConfirm");
-        QPushButton* dont_save = quit_question_->add_answer(
-            quit_answers_, QStringLiteral("Quit Without Saving"), "QuitDontSave");
-        QPushButton* save = quit_question_->add_answer(
-            quit_answers_, QStringLiteral("Save and Quit"), "QuitSave", "primary");
-        connect(dont_save, &QPushButton::clicked, this, [this] { navigator().end_program(); });
-        connect(save, &QPushButton::clicked, this, &BattleScreen::on_quit_save_pressed);
-        connect(quit_question_->cancel_button(), &QPushButton::clicked, quit_question_,
-                &QWidget::hide);
-    }
-    const QString question = QString::fromLatin1(kQuitQuestion);
-    quit_question_->ask(why.isEmpty() ? question : why + QStringLiteral("\n\n") + question,
-                        quit_answers_);
-}
-
-void BattleScreen::on_quit_save_pressed() {
-    quit_question_->hide();
-    if (g_.chosen_save_slot_index) {
-        save_and_quit();
-        return;
-    }
-    // A story begun from the single-fight screen has no slot yet: ask for one, as the town does.
-    if (slot_chooser_ == nullptr) {
-        slot_chooser_ = new LoadSavePopup(g_, this);
-        connect(slot_chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
-            g_.chosen_save_slot_index = index;
-            save_and_quit();
-        });
-        connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
-            ask_before_quitting(QStringLiteral("No save slot was chosen, so nothing was written."));
-        });
-    }
-    slot_chooser_->save_slot_wanted();
-    slot_chooser_->show_popup();
-}
-
-void BattleScreen::save_and_quit() {
-    const SaveResult result = engine_.save_story_as_begun();
-    if (result.outcome == SaveOutcome::failed) {
-        ask_before_quitting(QStringLiteral("Your story was not saved. The save file could not "
-                                           "be written:\n%1")
-                                .arg(QString::fromStdString(result.error)));
-        return;
-    }
-    navigator().end_program();
+ConfirmDialog* BattleScreen::quit_question() const {
+    return quit_question_->dialog();
 }
 
 void BattleScreen::switch_to_cardlibrary(Character* mage, const QString& pile) {
@@ -537,29 +453,32 @@ void BattleScreen::showEvent(QShowEvent* event) {
 
 void BattleScreen::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
-    apply_scale();
-    if (quit_question_ != nullptr) {
-        quit_question_->setGeometry(rect());
+    if (ConfirmDialog* question = quit_question_->dialog()) {
+        question->setGeometry(rect());
     }
 }
 
-void BattleScreen::apply_scale() {
-    const double scale = style::ui_scale(width(), height());
-    active_label_->setFont(style::scaled_font(15, scale, true));
-    pool_label_->setFont(style::scaled_font(11, scale));
+void BattleScreen::scale_with_window() {
+    auto* scaler = new Scaler(this);
+    scaler->font(active_label_, 15, true);
+    scaler->font(pool_label_, 11);
     for (QPushButton* b : {end_turn_, undo_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
-        b->setFont(style::scaled_font(11, scale, true));
-        b->setMinimumHeight(static_cast<int>(40 * scale));
+        scaler->font(b, 11, true);
+        scaler->min_height(b, 40);
     }
     for (QPushButton* b : bonus_) {
-        b->setIconSize(QSize(static_cast<int>(22 * scale), static_cast<int>(22 * scale)));
+        scaler->icon(b, 22);
     }
-    for (ManaCounter* counter : mana_)
-        counter->setFixedHeight(static_cast<int>(44 * scale));
-    log_->setFont(style::scaled_font(9.5, scale));
-    log_->setMinimumWidth(static_cast<int>(270 * scale));
-    // The enemy's card stands beside its panel, no taller than it.
-    enemy_card_area_->setFixedSize(static_cast<int>(112 * scale), static_cast<int>(157 * scale));
+    for (ManaCounter* counter : mana_) {
+        scaler->fixed_height(counter, 44);
+    }
+    scaler->font(log_, 9.5);
+    scaler->also([this](double scale) {
+        log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
+        // The enemy's card stands beside its panel, no taller than it.
+        enemy_card_area_->setFixedSize(static_cast<int>(std::lround(112 * scale)),
+                                       static_cast<int>(std::lround(157 * scale)));
+    });
 }
 
 void BattleScreen::paintEvent(QPaintEvent*) {

@@ -20,13 +20,13 @@ class QVBoxLayout;
 
 namespace kv {
 
+class BattleQuitQuestion;
 class CardLibrary;
 class CardView;
 class CharacterPanel;
 class ConfirmDialog;
 class ElidedLabel;
 class HowToPlayPopup;
-class LoadSavePopup;
 class ManaCounter;
 class MenuPopupView;
 class RichTextView;
@@ -62,7 +62,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     // In a story whose slot file does not hold it, asks before the program ends.
     bool close_requested() override;
     // The question asked when the window is closed in a story battle; made when first asked.
-    ConfirmDialog* quit_question() const { return quit_question_; }
+    ConfirmDialog* quit_question() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -92,10 +92,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
     void return_to_town();
-    void ask_before_quitting(const QString& why);
-    void on_quit_save_pressed();
-    void save_and_quit();
-    void apply_scale();
+    void scale_with_window();
 
     Globals& g_;
     BattleEngine engine_;
@@ -124,9 +121,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     RichTextView* log_ = nullptr;
     MenuPopupView* popup_view_ = nullptr;
     HowToPlayPopup* help_ = nullptr;
-    ConfirmDialog* quit_question_ = nullptr;
-    QWidget* quit_answers_ = nullptr;
-    LoadSavePopup* slot_chooser_ = nullptr;
+    BattleQuitQuestion* quit_question_ = nullptr;
 };
 
 }  // namespace kv

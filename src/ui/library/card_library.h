@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,8 @@
 
 #include "rules/core/card.h"
 #include "rules/library/card_filters.h"
-#include "ui/kit/card_view.h"
+#include "ui/kit/card_grid.h"
 
-class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -21,73 +19,13 @@ class QTabWidget;
 
 namespace kv {
 
+class CardFilterPanel;
 class Character;
 class DeckEditorPanel;
 class ElidedLabel;
 class Globals;
 class HowToPlayPopup;
-
-namespace detail {
-class CardFlow;
 class LibraryBackdrop;
-
-// Holds the runtime card of a display card; a base class so that the card exists before the
-// view that shows it and goes away after it.
-struct OwnedCard {
-    explicit OwnedCard(const CardDefinition& definition);
-    std::unique_ptr<Card> owned_card;
-};
-}  // namespace detail
-
-// A card shown for looking at, not for playing: built from a catalogue entry, enabled, with
-// no overlay and no cost section on an add-mana card. It owns its runtime card, so the card
-// goes wherever the view goes (the deck editor moves views from one side to the other).
-class DisplayCard : private detail::OwnedCard, public CardView {
-  public:
-    explicit DisplayCard(const CardDefinition& definition, QWidget* parent = nullptr);
-};
-
-// A scrolling grid's contents: cards in rows as wide as the grid allows, reflowing with the
-// width, never overlapping. Hidden cards take no room; the shown ones keep their order. The
-// grid owns its cards.
-class CardGrid : public QWidget {
-    Q_OBJECT
-
-  public:
-    explicit CardGrid(QWidget* parent = nullptr);
-    ~CardGrid() override;
-
-    // Puts the card at the end and takes it over.
-    void append(CardView* card);
-    // Gives the card up without deleting it; the caller takes it over.
-    void remove(CardView* card);
-    // Deletes every card.
-    void clear();
-
-    const std::vector<CardView*>& cards() const { return cards_; }
-    int count() const { return static_cast<int>(cards_.size()); }
-    // The cards not hidden, in order.
-    std::vector<CardView*> shown_cards() const;
-
-    // The width a card is given; the grid fits as many columns of it as the width allows and
-    // widens the cards a little to fill the row.
-    void set_card_width(int pixels);
-    int card_width() const;
-    void set_spacing(int pixels);
-    // 1 makes a list: one card under the other.
-    void set_max_columns(int columns);
-    // Columns at the grid's current width.
-    int column_count() const;
-
-  private:
-    detail::CardFlow* flow_ = nullptr;
-    std::vector<CardView*> cards_;
-};
-
-// A grid in a vertical scroller without a frame. The scroller is see-through; the grid either
-// lies in a darker well or lets what is behind it show between the cards.
-enum class GridBackground { Well, SeeThrough };
-QScrollArea* scrolling_grid(CardGrid* grid, QWidget* parent, GridBackground background);
 
 // The card library (element `CardLibrary`): a full-window panel that shows either the five
 // piles of one character on tabbed pages, or every card of the catalogue with type and colour
@@ -149,7 +87,8 @@ class CardLibrary : public QWidget {
     HowToPlayPopup* help_popup() const { return help_popup_; }
 
     // The filters and their toggles.
-    const CardFilters& filters() const { return filters_; }
+    const CardFilters& filters() const;
+    CardFilterPanel* filter_panel() const { return filter_panel_; }
     QPushButton* type_toggle(const QString& key) const;
     QPushButton* color_toggle(const QString& key) const;
     QPushButton* all_button(FilterGroup group) const;
@@ -182,31 +121,20 @@ class CardLibrary : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    struct Toggle {
-        QString key;
-        QPushButton* button;
-    };
-
     void build();
-    QWidget* build_filters();
-    QWidget* build_filter_group(FilterGroup group, const QString& caption,
-                                std::vector<Toggle>& toggles, QPushButton*& all,
-                                QPushButton*& none);
-    void style_toggles(double scale);
+    QWidget* build_all_cards();
     void show_pile_pages();
     // The title, with `name` (typed by a player) the part cut when the title is too long.
     void set_title(const QString& text, const QString& name = {}, const QString& after = {});
     void set_tint(const QColor& tint);
-    void apply_scale(double scale);
+    void scale_with_window();
     void update_page_notes();
 
     Globals& g_;
     Character* current_character_ = nullptr;
-    CardFilters filters_;
     QColor tint_;
-    double scale_ = 0.0;
 
-    detail::LibraryBackdrop* backdrop_ = nullptr;
+    LibraryBackdrop* backdrop_ = nullptr;
     ElidedLabel* title_ = nullptr;
     QWidget* buttons_ = nullptr;
     QPushButton* back_ = nullptr;
@@ -219,16 +147,9 @@ class CardLibrary : public QWidget {
     std::array<QScrollArea*, kPageCount> page_scrolls_{};
 
     QWidget* all_cards_ = nullptr;
-    QWidget* filter_panel_ = nullptr;
-    std::vector<QLabel*> filter_headings_;
+    CardFilterPanel* filter_panel_ = nullptr;
     QLabel* shown_note_ = nullptr;
     CardGrid* all_grid_ = nullptr;
-    std::vector<Toggle> type_toggles_;
-    std::vector<Toggle> color_toggles_;
-    QPushButton* types_all_ = nullptr;
-    QPushButton* types_none_ = nullptr;
-    QPushButton* colors_all_ = nullptr;
-    QPushButton* colors_none_ = nullptr;
 
     DeckEditorPanel* editor_ = nullptr;
     HowToPlayPopup* help_popup_ = nullptr;  // a child, made on the first Help

@@ -15,9 +15,12 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/timings.h"
+#include "ui/kit/card_grid.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
-#include "ui/library/card_library.h"
+#include "ui/library/button_shape.h"
+#include "ui/library/display_card.h"
 
 namespace kv {
 
@@ -137,7 +140,6 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     move_to_deck_->setEnabled(false);
     move_to_sideboard_->setEnabled(false);
     warning_->hide();
-    set_scale(1.0);
 }
 
 DeckEditorPanel::~DeckEditorPanel() = default;
@@ -292,43 +294,40 @@ void DeckEditorPanel::on_cancel_pressed() {
     emit cancelled();
 }
 
-void DeckEditorPanel::set_scale(double scale) {
-    if (std::abs(scale - scale_) < 0.01) {
-        return;
-    }
-    scale_ = scale;
-    const auto px = [scale](double value) { return static_cast<int>(std::lround(value * scale)); };
-    layout()->setSpacing(px(10));
+void DeckEditorPanel::scale_with(Scaler& scaler) {
+    scaler.spacing(layout(), 10);
     for (QFrame* side : {deck_side_, sideboard_side_}) {
-        side->layout()->setContentsMargins(px(10), px(8), px(10), px(10));
-        side->layout()->setSpacing(px(6));
+        scaler.spacing(side->layout(), 6);
     }
-    const int card_width = std::max(112, px(132));
-    deck_grid_->set_card_width(card_width);
-    deck_grid_->set_spacing(px(10));
-    const int list_card = std::max(104, px(120));
-    sideboard_list_->set_card_width(list_card);
-    sideboard_list_->set_spacing(px(8));
-    // Room for one card, its margins and the scroll bar, so the list never scrolls sideways.
-    const int bar = sideboard_scroll_->verticalScrollBar()->sizeHint().width();
-    sideboard_side_->setFixedWidth(list_card + 2 * std::max(4, px(8)) + bar + px(36));
-
-    const QFont count_font = style::scaled_font(14, scale, true);
-    deck_count_->setFont(count_font);
-    sideboard_count_->setFont(count_font);
-    deck_hint_->setFont(style::scaled_font(10, scale));
-    sideboard_hint_->setFont(style::scaled_font(10, scale));
-    warning_->setFont(style::scaled_font(11, scale, true));
-    const QFont button_font = style::scaled_font(11, scale, true);
+    scaler.also([this](double scale) {
+        const auto px = [scale](double value) {
+            return static_cast<int>(std::lround(value * scale));
+        };
+        for (QFrame* side : {deck_side_, sideboard_side_}) {
+            side->layout()->setContentsMargins(px(10), px(8), px(10), px(10));
+        }
+        deck_grid_->set_card_width(std::max(112, px(132)));
+        deck_grid_->set_spacing(px(10));
+        const int list_card = std::max(104, px(120));
+        sideboard_list_->set_card_width(list_card);
+        sideboard_list_->set_spacing(px(8));
+        // Room for one card, its margins and the scroll bar, so the list never scrolls sideways.
+        const int bar = sideboard_scroll_->verticalScrollBar()->sizeHint().width();
+        sideboard_side_->setFixedWidth(list_card + 2 * std::max(4, px(8)) + bar + px(36));
+    });
+    for (QLabel* count : {deck_count_, sideboard_count_}) {
+        scaler.font(count, 14, true);
+    }
+    for (QLabel* hint : {deck_hint_, sideboard_hint_}) {
+        scaler.font(hint, 10);
+    }
+    scaler.font(warning_, 11, true);
     for (QPushButton* button : {move_to_deck_, move_to_sideboard_, cancel_, save_}) {
-        button->setFont(button_font);
-        button->setMinimumWidth(px(150));
-        // The style sheet's padding and corners are fixed; they follow the type here.
-        style::set_own_sheet(
-            button, QStringLiteral("QPushButton { padding: %1px %2px; border-radius: %3px; }")
-                        .arg(px(8))
-                        .arg(px(18))
-                        .arg(px(10)));
+        scaler.font(button, 11, true);
+        scaler.also([button](double scale) {
+            button->setMinimumWidth(static_cast<int>(std::lround(150 * scale)));
+            scale_button_shape(button, scale, 8, 18, 10);
+        });
     }
 }
 

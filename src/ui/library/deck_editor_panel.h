@@ -19,6 +19,7 @@ class CardView;
 class Character;
 class DisplayCard;
 class Globals;
+class Scaler;
 
 // The deck editor (element `EditDeck`) inside the card library: the mage's deck as a grid and
 // its sideboard as a list beside it, the two move buttons between them, the counts, the
@@ -57,8 +58,8 @@ class DeckEditorPanel : public QWidget {
     // The counts, then the save rule: Save and the warning.
     void update_editdeck_labels();
 
-    // Type and card sizes for the holder's size (1 at 1280x720).
-    void set_scale(double scale);
+    // Type and card sizes follow the scaler's window (the holder's).
+    void scale_with(Scaler& scaler);
 
     CardGrid* deck_grid() const { return deck_grid_; }
     CardGrid* sideboard_list() const { return sideboard_list_; }
@@ -101,7 +102,6 @@ class DeckEditorPanel : public QWidget {
     QPushButton* move_to_sideboard_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
-    double scale_ = 0.0;
 };
 
 }  // namespace kv
