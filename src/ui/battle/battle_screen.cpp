@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/timings.h"
 #include "ui/battle/mana_display.h"
@@ -453,7 +454,7 @@ void BattleScreen::on_quit_save_pressed() {
     if (slot_chooser_ == nullptr) {
         slot_chooser_ = new LoadSavePopup(g_, this);
         connect(slot_chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
-            g_.chosen_save_slot_index = index;
+            choose_save_slot(g_, index);
             save_and_quit();
         });
         connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
@@ -465,7 +466,7 @@ void BattleScreen::on_quit_save_pressed() {
 }
 
 void BattleScreen::save_and_quit() {
-    const SaveResult result = engine_.save_story_as_begun();
+    const SaveResult result = engine_.save_story_as_begun(unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
         ask_before_quitting(QStringLiteral("Your story was not saved. The save file could not "
                                            "be written:\n%1")
