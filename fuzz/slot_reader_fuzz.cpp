@@ -13,6 +13,7 @@
 
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/simulation.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "rules/core/quiet_console.h"
 #include "rules/core/save_slots.h"

@@ -98,15 +98,15 @@ class BattleEngine {
     bool is_over() const { return over_; }
 
     // The steps of the turn cycle, public for tests that drive them one at a time.
-    void beginning_of_turn();
-    void next_turn();
     void check_for_zero_ap();
-    void on_end_turn_pressed();
     bool check_for_game_over();
-    void card_played_func(Card& card);
     void refresh_ui();
 
   private:
+    void beginning_of_turn();
+    void next_turn();
+    void on_end_turn_pressed();
+    void card_played_func(Card& card);
     void new_party();
     void new_enemy();
     void automated_enemy_turn();

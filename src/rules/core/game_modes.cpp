@@ -10,25 +10,28 @@ namespace {
 // The keys of the typed names, in the order begin_new_story takes them.
 constexpr const char* kMageNameKeys[] = {"blue_mage_name", "red_mage_name", "yellow_mage_name"};
 
-}  // namespace
-
-bool begin_single_fight(Globals& g, const std::string& enemy_name) {
+// The next battle's enemy and whether the story takes part; false, with nothing changed,
+// for a name that is not a roster enemy.
+bool choose_enemy(Globals& g, const std::string& enemy_name, bool story) {
     const Record* enemy = g.characters.enemy_record(enemy_name);
     if (enemy == nullptr) {
         return false;
     }
-    g.story_mode_active = false;
+    g.story_mode_active = story;
     g.chosen_enemy = enemy;
     return true;
 }
 
+}  // namespace
+
+bool begin_single_fight(Globals& g, const std::string& enemy_name) {
+    return choose_enemy(g, enemy_name, false);
+}
+
 bool begin_story_battle(Globals& g, const std::string& enemy_name) {
-    const Record* enemy = g.characters.enemy_record(enemy_name);
-    if (enemy == nullptr) {
+    if (!choose_enemy(g, enemy_name, true)) {
         return false;
     }
-    g.story_mode_active = true;
-    g.chosen_enemy = enemy;
     Record& record = g.story_mode_details;
     add_to(record, "battles_started", 1);
     Record& stats = record["enemy_stats"];
