@@ -13,6 +13,7 @@
 
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/simulation.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "rules/core/quiet_console.h"
 #include "rules/core/save_slots.h"
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     play_a_battle(g);
 
     g.chosen_save_slot_index = 1;
-    check(kv::save_story(g).outcome == kv::SaveOutcome::saved, "the played story does not save");
+    check(kv::save_story(g, 1700000000).outcome == kv::SaveOutcome::saved,
+          "the played story does not save");
     const kv::SlotContents back = kv::read_save_slot(g, 1);
     if (back.state != kv::SlotState::saved) {
         std::fprintf(stderr, "slot reader: the saved story reads back as %s\n",

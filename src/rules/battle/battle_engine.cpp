@@ -14,17 +14,14 @@ namespace {
 
 const char* const kShortcutLabels[] = {"[H]", "[J]", "[N]", "[M]"};
 
-bool all_fallen(const std::vector<std::shared_ptr<Character>>& party) {
-    for (const auto& mage : party) {
-        if (!mage->is_fallen())
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 BattleEngine::BattleEngine(Globals& g, BattleListener* listener) : g_(g), listener_(listener) {}
+
+bool BattleEngine::party_fallen() const {
+    return std::all_of(g_.party.begin(), g_.party.end(),
+                       [](const std::shared_ptr<Character>& mage) { return mage->is_fallen(); });
+}
 
 void BattleEngine::start() {
     if (g_.chosen_enemy == nullptr) {
@@ -170,7 +167,7 @@ bool BattleEngine::check_for_game_over() {
         popup_.title = "You WIN!";
         popup_.secondary_text = "Your mages each earned " + std::to_string(foe.gold) +
                                 " gold from defeating the " + foe.char_name + ".";
-    } else if (all_fallen(g_.party)) {
+    } else if (party_fallen()) {
         popup_.title = "You LOSE!";
         popup_.secondary_text = "Your mages fell in battle to the " + foe.char_name +
                                 ". They head back to town to heal up.";
@@ -370,103 +367,6 @@ void BattleEngine::refresh_ui() {
         listener_->refreshed();
 }
 
-void BattleEngine::automated_enemy_turn() {
-    const Character& foe = *g_.active_char;
-    enemy_attacks_.clear();
-    enemy_mana_cards_.clear();
-    for (Card* card : foe.pile_hand) {
-        (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
-    }
-    next_enemy_step();
-}
-
-void BattleEngine::continue_enemy_turn() {
-    if (!enemy_pass_pending_) {
-        return;
-    }
-    enemy_pass_pending_ = false;
-    next_enemy_step();
-}
-
-void BattleEngine::next_enemy_step() {
-    // A pass while AP are left, each followed by its pause; then the turn ends.
-    if (g_.active_char->ap_current > 0) {
-        run_enemy_pass();
-        enemy_pass_pending_ = true;
-        if (listener_)
-            listener_->enemy_pause_started();
-    } else {
-        finish_enemy_turn();
-    }
-}
-
-void BattleEngine::run_enemy_pass() {
-    Character& foe = *g_.active_char;
-    bool played = false;
-    for (Card* card : enemy_attacks_) {
-        if (!played && card->affordable(g_.mana)) {
-            g_.console_line("-- playing attack card " + card->card_name);
-            card->press();
-            card_played_func(*card);
-            show_enemy_card(*card);
-            played = true;
-        } else {
-            g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
-                            std::to_string(g_.mana.blue) + " R=" + std::to_string(g_.mana.red) +
-                            " Y=" + std::to_string(g_.mana.yellow));
-        }
-    }
-    if (!played && !enemy_mana_cards_.empty()) {
-        Card& card =
-            *enemy_mana_cards_[g_.rng.below(static_cast<std::uint32_t>(enemy_mana_cards_.size()))];
-        show_enemy_card(card);
-        card.press();
-        card_played_func(card);
-        g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
-        played = true;
-    }
-    if (!played) {
-        if (all_fallen(g_.party)) {
-            foe.ap_current = 0;
-        } else {
-            g_.mana.blue += 1;
-            g_.mana.red += 1;
-            g_.mana.yellow += 1;
-            log(escape_markup(foe.char_name) +
-                " can't play anything, so they generate [color=gray]1 mana of each "
-                "color![/color]\n");
-            foe.ap_current -= 1;
-            if (listener_)
-                listener_->mana_changed();
-        }
-    }
-}
-
-void BattleEngine::finish_enemy_turn() {
-    clean_enemycardplayed();
-    on_end_turn_pressed();
-}
-
-void BattleEngine::show_enemy_card(const Card& card) {
-    clean_enemycardplayed();
-    enemy_card_ = std::make_unique<Card>(card.definition());
-    enemy_card_->disabled = false;
-    enemy_card_->disable_overlay_visibility();
-    enemy_card_->remove_cost_section_from_card();
-    if (listener_)
-        listener_->enemy_card_changed(enemy_card_.get());
-}
-
-void BattleEngine::clean_enemycardplayed() {
-    if (!enemy_card_) {
-        return;
-    }
-    // The view lets go of the card before it is destroyed.
-    if (listener_)
-        listener_->enemy_card_changed(nullptr);
-    enemy_card_.reset();
-}
-
 void BattleEngine::show_menu_popup() {
     popup_.title = "Kestrelvaine\nMenu";
     popup_.return_to_town = story();
@@ -513,35 +413,15 @@ bool BattleEngine::return_to_town() {
     return won;
 }
 
-SaveResult BattleEngine::save_story_as_begun() {
+SaveResult BattleEngine::save_story_as_begun(long long saved_at) {
     if (!story() || story_at_start_.empty()) {
         return {SaveOutcome::nothing_to_save, {}};
     }
     // save_story writes the record in play: it is lent the record as the battle found it.
     Record in_battle = std::exchange(g_.story_mode_details, story_at_start_);
-    SaveResult result = save_story(g_);
+    SaveResult result = save_story(g_, saved_at);
     story_at_start_ = std::exchange(g_.story_mode_details, std::move(in_battle));
     return result;
-}
-
-bool begin_story_battle(Globals& g, const std::string& enemy_name) {
-    const Record* enemy = g.characters.enemy_record(enemy_name);
-    if (enemy == nullptr) {
-        return false;
-    }
-    g.story_mode_active = true;
-    g.chosen_enemy = enemy;
-    Record& record = g.story_mode_details;
-    add_to(record, "battles_started", 1);
-    Record& stats = record["enemy_stats"];
-    if (!stats.is_object())
-        stats = Record::object();
-    if (stats.contains(enemy_name) && stats[enemy_name].is_object()) {
-        add_to(stats[enemy_name], "battles_started", 1);
-    } else {
-        stats[enemy_name] = {{"battles_started", 1}, {"victories", 0}};
-    }
-    return true;
 }
 
 }  // namespace kv

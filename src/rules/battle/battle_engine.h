@@ -77,7 +77,8 @@ class BattleEngine {
     // as it stood when the battle began, its start counted. What the battle has done since
     // (its counts, a victory's reward) comes into the story only on the return to town, so a
     // save now could only hold half a battle. The story in play stays as the battle has it.
-    SaveResult save_story_as_begun();
+    // `saved_at` is the time of the save, as save_story takes it.
+    SaveResult save_story_as_begun(long long saved_at);
 
     Globals& globals() const { return g_; }
     const BattleControls& controls() const { return controls_; }
@@ -97,15 +98,15 @@ class BattleEngine {
     bool is_over() const { return over_; }
 
     // The steps of the turn cycle, public for tests that drive them one at a time.
-    void beginning_of_turn();
-    void next_turn();
     void check_for_zero_ap();
-    void on_end_turn_pressed();
     bool check_for_game_over();
-    void card_played_func(Card& card);
     void refresh_ui();
 
   private:
+    void beginning_of_turn();
+    void next_turn();
+    void on_end_turn_pressed();
+    void card_played_func(Card& card);
     void new_party();
     void new_enemy();
     void automated_enemy_turn();
@@ -116,6 +117,7 @@ class BattleEngine {
     void clean_enemycardplayed();
     void apply_bonus_action(ManaColor color);
     bool story() const { return g_.story_mode_active; }
+    bool party_fallen() const;
     Record* mage_entry(const Character& mage);
     void log(const std::string& text) { g_.status_text += text; }
 
@@ -131,9 +133,5 @@ class BattleEngine {
     int rounds_ = 0;
     Record story_at_start_;  // a story battle's record as the battle found it
 };
-
-// Everything a story battle starts with from the town's ladder: the counters of the record
-// and the enemy and mode in `g`. Gives false for a name that is not a roster enemy.
-bool begin_story_battle(Globals& g, const std::string& enemy_name);
 
 }  // namespace kv

@@ -69,7 +69,6 @@ class Card {
     void show_shop_cost();
     void show_sell_cost();
     void remove_cost_section_from_card();
-    void add_effect(std::string type, int amount);
     // Shows the overlay exactly when the card is disabled: grey, or light green for the
     // shop and the deck editor's selection.
     void disable_overlay_visibility(bool shop_active = false);
@@ -94,6 +93,8 @@ class Card {
     void press() { played_this_turn = true; }
 
   private:
+    void add_effect(std::string type, int amount);
+
     const CardDefinition* definition_;
 };
 

@@ -14,13 +14,4 @@ std::string_view mana_color_name(ManaColor color) {
     return "blue";
 }
 
-std::optional<ManaColor> mana_color_from_name(std::string_view name) {
-    for (ManaColor color : kManaColors) {
-        if (mana_color_name(color) == name) {
-            return color;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace kv

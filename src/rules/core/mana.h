@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,6 @@ inline constexpr std::array<ManaColor, 3> kManaColors = {ManaColor::blue, ManaCo
 
 // "blue", "red" or "yellow".
 std::string_view mana_color_name(ManaColor color);
-std::optional<ManaColor> mana_color_from_name(std::string_view name);
 
 // The one pool of mana that every combatant of a battle shares.
 struct ManaPool {

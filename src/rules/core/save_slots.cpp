@@ -70,7 +70,8 @@ bool is_save_temporary(const std::string& name, const std::array<std::string, 3>
 
 class Checker {
   public:
-    explicit Checker(const CardCatalogue& cards) : cards_(cards) {}
+    Checker(const CardCatalogue& cards, std::size_t ladder_length)
+        : cards_(cards), ladder_length_(static_cast<long long>(ladder_length)) {}
 
     std::optional<std::string> problem;
 
@@ -168,7 +169,7 @@ class Checker {
         if (next < 0) {
             return fail("the story \"next_enemy_index\" is below the ladder");
         }
-        if (next > 10) {
+        if (next > ladder_length_) {
             return fail("the story \"next_enemy_index\" is past the ladder");
         }
         for (const char* counter : kCampaignCounters) {
@@ -198,11 +199,13 @@ class Checker {
 
   private:
     const CardCatalogue& cards_;
+    long long ladder_length_;
 };
 
 }  // namespace
 
-std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards) {
+std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards,
+                                             std::size_t ladder_length) {
     if (!record.is_object()) {
         return "the file does not hold a JSON object";
     }
@@ -216,7 +219,7 @@ std::optional<std::string> check_slot_record(const Record& record, const CardCat
     if (empty->get<bool>()) {
         return std::nullopt;
     }
-    Checker checker(cards);
+    Checker checker(cards, ladder_length);
     checker.story(record);
     return checker.problem;
 }
@@ -296,13 +299,16 @@ bool setup_save_slots(Globals& g) {
     return all_made;
 }
 
-SaveResult save_story(Globals& g) {
+long long unix_time_now() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+SaveResult save_story(Globals& g, long long saved_at) {
     if (!g.chosen_save_slot_index || g.story_mode_details.empty()) {
         return {SaveOutcome::nothing_to_save, {}};
     }
-    using namespace std::chrono;
-    g.story_mode_details["last_save_timestamp"] =
-        duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    g.story_mode_details["last_save_timestamp"] = saved_at;
     g.story_mode_details["game_version"] = g.game_version;
 
     fs::path path = g.save_slot_path(*g.chosen_save_slot_index);
@@ -360,7 +366,7 @@ SlotContents read_save_slot(const Globals& g, int index) {
         return damaged("it is not valid JSON");
     }
     normalize_whole_numbers(record);
-    if (auto problem = check_slot_record(record, g.cards)) {
+    if (auto problem = check_slot_record(record, g.cards, g.characters.story_mode_enemies.size())) {
         return damaged(*problem);
     }
     bool is_free = record["empty"].get<bool>();

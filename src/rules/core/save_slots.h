@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,10 +42,14 @@ struct SaveResult {
     std::string error;  // why a save failed
 };
 
-// Writes the story record into the chosen slot's file, with the time of the save and the
-// game's version. The file is replaced in one step: a failed write leaves the old file as it
-// was, says so on the console and reports it. With no chosen slot or no story, nothing happens.
-SaveResult save_story(Globals& g);
+// Writes the story record into the chosen slot's file, with `saved_at` (seconds since 1970)
+// as the time of the save and the game's version. The file is replaced in one step: a failed
+// write leaves the old file as it was, says so on the console and reports it. With no chosen
+// slot or no story, nothing happens.
+SaveResult save_story(Globals& g, long long saved_at);
+
+// The time now, in seconds since 1970, as a save records it.
+long long unix_time_now();
 
 // Reads and checks one slot file. Numbers written as 3.0 come back as 3.
 SlotContents read_save_slot(const Globals& g, int index);
@@ -59,8 +64,10 @@ bool load_story(Globals& g, int index);
 bool story_differs_from_slot(const Globals& g);
 
 // Why a parsed slot map cannot serve as a free slot or a story record, or nothing when it
-// can. A free slot is an object whose "empty" is true.
-std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards);
+// can. A free slot is an object whose "empty" is true; a story's next enemy is at most
+// `ladder_length`, the index past the ladder's last enemy once it is all beaten.
+std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards,
+                                             std::size_t ladder_length);
 
 // Replaces a file in one step: writes a temporary file beside it, flushes it to the disk and
 // renames it over the target. Gives an error text on failure, after which the target is as

@@ -37,7 +37,6 @@ class DeckEditor {
     std::vector<std::string> sideboard_ids() const;
     int card_count() const { return static_cast<int>(sides_.size()); }
     DeckSide side(int handle) const { return sides_.at(static_cast<std::size_t>(handle)); }
-    int min_deck_size() const { return min_deck_size_; }
 
     // Selecting releases the card selected before. An unknown handle selects nothing.
     void select(int handle);

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "rules/battle/battle_engine.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "ui/kit/confirm_dialog.h"
@@ -54,7 +55,7 @@ void BattleQuitQuestion::on_save_pressed() {
     if (slot_chooser_ == nullptr) {
         slot_chooser_ = new LoadSavePopup(g_, holder_);
         connect(slot_chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
-            g_.chosen_save_slot_index = index;
+            choose_save_slot(g_, index);
             save_and_quit();
         });
         connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
@@ -66,7 +67,7 @@ void BattleQuitQuestion::on_save_pressed() {
 }
 
 void BattleQuitQuestion::save_and_quit() {
-    const SaveResult result = engine_.save_story_as_begun();
+    const SaveResult result = engine_.save_story_as_begun(unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
         ask(QStringLiteral("Your story was not saved. The save file could not be written:\n%1")
                 .arg(QString::fromStdString(result.error)));

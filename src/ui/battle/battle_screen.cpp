@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/timings.h"
 #include "ui/battle/battle_key_map.h"

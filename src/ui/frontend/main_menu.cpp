@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/pictures.h"
@@ -64,9 +65,7 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
 
     // Coming here ends whatever battle or story was under way in memory. The chosen save
     // slot stays: it is only replaced by a new game or a load.
-    g_.pre_battle_reset();
-    g_.in_battle = false;
-    g_.story_mode_details = Record::object();
+    leave_story(g_);
 
     main_panel_ = new MenuBackdrop(this);
     main_panel_->setObjectName(QStringLiteral("MainMenu"));

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/style.h"
@@ -170,7 +171,7 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     setAccessibleName(QStringLiteral("Single fight"));
     // Made at the size the navigator shows it at, so its fonts and pictures are set once.
     resize(navigator.size());
-    g_.in_battle = false;
+    leave_battle(g_);
 
     const Record& roster = g_.characters.possible_enemies;
 
@@ -274,13 +275,9 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
 }
 
 void Game::on_enemy_pressed(QAbstractButton* button) {
-    const Record* enemy = g_.characters.enemy_record(button->objectName().toStdString());
-    if (enemy == nullptr) {
-        return;
+    if (begin_single_fight(g_, button->objectName().toStdString())) {
+        navigator().switch_to(ScreenKind::Battle);
     }
-    g_.story_mode_active = false;
-    g_.chosen_enemy = enemy;
-    navigator().switch_to(ScreenKind::Battle);
 }
 
 void Game::on_main_menu_pressed() {

@@ -1,6 +1,7 @@
 #include "ui/kit/save_slot_chooser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "rules/core/character.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/elided_label.h"
 #include "ui/kit/input_layers.h"
@@ -311,13 +313,11 @@ void LoadSavePopup::on_start_game_pressed() {
     if (!index_) {
         return;
     }
-    g_.chosen_save_slot_index = *index_;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const QString text = name_fields_[i]->text();
-        if (!text.isEmpty()) {
-            g_.new_game_mage_names_entered[kMages[i].name_key] = text.toStdString();
-        }
+    std::array<std::string, 3> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = name_fields_[i]->text().toStdString();
     }
+    begin_new_story(g_, *index_, names);
     hide_dialogs();
     emit town_requested();
 }

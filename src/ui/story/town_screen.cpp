@@ -7,11 +7,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "rules/battle/battle_engine.h"
 #include "rules/core/character.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
-#include "rules/core/story_record.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/how_to_play_popup.h"
@@ -60,10 +59,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     setAccessibleName(QStringLiteral("Town"));
 
     // Panels show their town options and follow the story record from here on.
-    g_.in_battle = false;
-    if (g_.story_mode_details.empty()) {
-        create_story_record(g_);
-    }
+    enter_town(g_);
 
     scaler_ = new Scaler(this);
     story_container_ = new TownBackdrop(this);
@@ -340,7 +336,7 @@ void StoryMode::save_then(AfterSave after) {
 }
 
 void StoryMode::finish_save(AfterSave after) {
-    const SaveResult result = save_story(g_);
+    const SaveResult result = save_story(g_, unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
         show_save_message(
             QStringLiteral("Your Story Was Not Saved"),
@@ -374,7 +370,7 @@ LoadSavePopup& StoryMode::chooser() {
     if (chooser_ == nullptr) {
         chooser_ = new LoadSavePopup(g_, this);
         connect(chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
-            g_.chosen_save_slot_index = index;
+            choose_save_slot(g_, index);
             finish_save(pending_after_save_);
         });
         connect(chooser_, &LoadSavePopup::save_slot_declined, this, [this] {

@@ -1,4 +1,5 @@
 #include "battle_fixture.h"
+#include "rules/core/game_modes.h"
 #include "rules/core/save_slots.h"
 
 namespace kv {
@@ -85,7 +86,7 @@ TEST_F(ReturnToTown, AVictoryAtTheTopOfTheRangeStillSavesAReadableStory) {
     testing::TempFolder folder;
     w.g.data_dir = folder.path();
     w.g.chosen_save_slot_index = 0;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
     SlotContents read = read_save_slot(w.g, 0);
     ASSERT_EQ(read.state, SlotState::saved) << read.problem;
     EXPECT_EQ(read.record["red_mage"]["gold"], kLargestWholeNumber);

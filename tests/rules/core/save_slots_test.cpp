@@ -28,6 +28,9 @@ using testing::TempFolder;
 using testing::World;
 using testing::write_text;
 
+// The time the tests' saves are made at.
+constexpr long long kSavedAt = 1767000000;
+
 class SaveSlots : public ::testing::Test {
   protected:
     SaveSlots() { w.g.data_dir = folder.path() / "kestrelvaine"; }
@@ -70,8 +73,9 @@ TEST_F(SaveSlots, SavedGameLoadsBackExactlyWithItsKeyOrder) {
     setup_save_slots(w.g);
     play_a_little();
     w.g.chosen_save_slot_index = 2;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
     EXPECT_TRUE(w.g.story_mode_details.contains("last_save_timestamp"));
+    EXPECT_EQ(w.g.story_mode_details["last_save_timestamp"], kSavedAt);
     EXPECT_EQ(w.g.story_mode_details["game_version"], "v1.3");
     Record saved = w.g.story_mode_details;
     EXPECT_EQ(file_text(slot(2)), saved.dump()) << "compact, in the record's own order";
@@ -88,10 +92,10 @@ TEST_F(SaveSlots, SavingAgainRewritesTheWholeFileWithALaterTime) {
     play_a_little();
     w.g.chosen_save_slot_index = 0;
     setup_save_slots(w.g);
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
     long long first = w.g.story_mode_details["last_save_timestamp"];
     w.g.story_mode_details["total_wins"] = 5;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, kSavedAt + 60).outcome, SaveOutcome::saved);
     SlotContents read = read_save_slot(w.g, 0);
     ASSERT_EQ(read.state, SlotState::saved);
     EXPECT_EQ(read.record["total_wins"], 5);
@@ -100,12 +104,12 @@ TEST_F(SaveSlots, SavingAgainRewritesTheWholeFileWithALaterTime) {
 
 TEST_F(SaveSlots, NothingIsWrittenWithoutASlotOrAStory) {
     setup_save_slots(w.g);
-    EXPECT_EQ(save_story(w.g).outcome, SaveOutcome::nothing_to_save);
+    EXPECT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::nothing_to_save);
     w.g.chosen_save_slot_index = 1;
-    EXPECT_EQ(save_story(w.g).outcome, SaveOutcome::nothing_to_save) << "no story loaded";
+    EXPECT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::nothing_to_save) << "no story loaded";
     play_a_little();
     w.g.chosen_save_slot_index.reset();
-    EXPECT_EQ(save_story(w.g).outcome, SaveOutcome::nothing_to_save);
+    EXPECT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::nothing_to_save);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(file_text(slot(i)), R"({"empty":true})");
     EXPECT_EQ(w.console_text(), "");
@@ -284,6 +288,27 @@ TEST_P(DamagedSlot, IsReportedRefusedAndLeftUntouched) {
 INSTANTIATE_TEST_SUITE_P(SaveSlots, DamagedSlot, ::testing::ValuesIn(kDamages),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(SaveSlots, TheNextEnemyMayStandJustPastTheLadderWhateverItsLength) {
+    play_a_little();
+    Record story = w.g.story_mode_details;
+    const std::size_t ladder = w.g.characters.story_mode_enemies.size();
+    struct Case {
+        std::size_t ladder_length;
+        long long next_enemy_index;
+        bool accepted;
+    };
+    for (const Case& c : {Case{ladder, static_cast<long long>(ladder), true},
+                          Case{ladder, static_cast<long long>(ladder) + 1, false}, Case{3, 3, true},
+                          Case{3, 4, false}, Case{12, 11, true}}) {
+        story["next_enemy_index"] = c.next_enemy_index;
+        const std::optional<std::string> problem =
+            check_slot_record(story, w.cards, c.ladder_length);
+        EXPECT_EQ(!problem.has_value(), c.accepted)
+            << "ladder of " << c.ladder_length << ", next enemy " << c.next_enemy_index << ": "
+            << problem.value_or("accepted");
+    }
+}
+
 // The data folder's path runs through a regular file, so nothing can be made in it, whoever
 // runs the game: every save fails, says so and leaves the disk as it was.
 TEST_F(SaveSlots, FailedWriteLeavesTheDiskAsItWasAndSaysSo) {
@@ -296,7 +321,7 @@ TEST_F(SaveSlots, FailedWriteLeavesTheDiskAsItWasAndSaysSo) {
 
     play_a_little();
     w.g.chosen_save_slot_index = 1;
-    SaveResult result = save_story(w.g);
+    SaveResult result = save_story(w.g, kSavedAt);
     EXPECT_EQ(result.outcome, SaveOutcome::failed);
     EXPECT_FALSE(result.error.empty());
     EXPECT_NE(w.console_text().find("Error writing save file " + slot(1).string() + ": "),
@@ -314,7 +339,7 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFileAndTheGameGoesOn) {
     setup_save_slots(w.g);
     play_a_little();
     w.g.chosen_save_slot_index = 0;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
     std::string before = file_text(slot(0));
     w.g.story_mode_details["red_mage"]["deck"] = Record(std::vector<std::string>(200, "add_1_red"));
 
@@ -327,7 +352,7 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFileAndTheGameGoesOn) {
         limit.rlim_cur = before.size();
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
             ::_exit(3);
-        SaveResult result = save_story(w.g);
+        SaveResult result = save_story(w.g, kSavedAt);
         if (result.outcome != SaveOutcome::failed)
             ::_exit(1);
         ::_exit(result.error.find(std::strerror(EFBIG)) != std::string::npos ? 0 : 2);
@@ -399,7 +424,7 @@ TEST_F(SaveSlots, KilledMidSaveTheSlotHoldsAWholeRecordAndStartUpClearsTheLeftov
     setup_save_slots(w.g);
     play_a_little();
     w.g.chosen_save_slot_index = 1;
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> delay_us(0, 1500);
 
@@ -409,7 +434,7 @@ TEST_F(SaveSlots, KilledMidSaveTheSlotHoldsAWholeRecordAndStartUpClearsTheLeftov
         if (child == 0) {
             for (int n = 0; n < 1'000'000; ++n) {  // killed long before the end
                 add_to(w.g.story_mode_details, "total_wins", 1);
-                save_story(w.g);
+                save_story(w.g, kSavedAt);
             }
             ::_exit(0);
         }
@@ -522,7 +547,7 @@ TEST_F(SaveSlots, AStoryDiffersFromItsSlotUnlessTheFileHoldsItExactly) {
         ASSERT_TRUE(setup_save_slots(w.g));
         play_a_little();
         w.g.chosen_save_slot_index = 1;
-        ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+        ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
         c.then(w.g);
         const std::string file_before = file_text(slot(1));
         EXPECT_EQ(story_differs_from_slot(w.g), c.differs);

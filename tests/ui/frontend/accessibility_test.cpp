@@ -234,7 +234,7 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     create_story_record(w.g);
     w.g.chosen_save_slot_index = 2;
     ASSERT_TRUE(setup_save_slots(w.g));
-    ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+    ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
     w.g.story_mode_details = Record::object();
 
     // The main menu, its help, its card library and its chooser in both modes.

@@ -73,7 +73,7 @@ class ClosingTheWindow : public ::testing::Test {
     void load_saved_story() {
         create_story_record(w.g);
         w.g.chosen_save_slot_index = 1;
-        ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+        ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
         w.g.story_mode_details = Record::object();
         ASSERT_TRUE(load_story(w.g, 1));
     }

@@ -89,7 +89,7 @@ class NamesOnScreen : public ::testing::Test {
         }
         w.g.chosen_save_slot_index = 1;
         ASSERT_TRUE(setup_save_slots(w.g));
-        ASSERT_EQ(save_story(w.g).outcome, SaveOutcome::saved);
+        ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
         w.g.story_mode_details = Record::object();
     }
 
