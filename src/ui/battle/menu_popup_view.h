@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/kit/popup_card.h"
 
-class QLabel;
 class QPushButton;
 
 namespace kv {
 
 struct MenuPopup;
 
-// The battle's popup on screen: the battle menu or the end-of-battle result. It dims the
-// battle beneath and keeps clicks from reaching it; what it shows comes from the engine.
-class MenuPopupView : public QWidget {
+// The battle's popup on screen (element `MenuPopup`): the battle menu or the end-of-battle
+// result, its buttons one under the other. It dims the battle beneath and keeps clicks from
+// reaching it; what it shows comes from the engine, and its keys are the battle's own.
+class MenuPopupView : public PopupCard {
     Q_OBJECT
 
   public:
@@ -25,16 +25,9 @@ class MenuPopupView : public QWidget {
     QPushButton* back_to_battle() const { return back_to_battle_; }
     QPushButton* help() const { return help_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
   private:
-    void apply_scale();
+    QPushButton* menu_button(const QString& name, const QString& caption);
 
-    QWidget* card_ = nullptr;
-    QLabel* title_ = nullptr;
-    QLabel* secondary_ = nullptr;
     QPushButton* return_to_town_ = nullptr;
     QPushButton* main_menu_ = nullptr;
     QPushButton* quit_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -105,8 +106,14 @@ void PopupCard::fit() {
     const int card_width = std::min(
         room, std::clamp(static_cast<int>(width() * share_), least, std::max(least, most)));
     card_->setFixedWidth(card_width);
-    card_->adjustSize();
-    const int card_height = std::min(card_->height(), std::max(0, height() - 40));
+    // Measured afresh: what was shown or hidden in the card while it was hidden leaves the
+    // layout's last measure stale.
+    QLayout* layout = card_->layout();
+    layout->invalidate();
+    layout->activate();
+    const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(card_width)
+                                                   : layout->totalSizeHint().height();
+    const int card_height = std::min(wanted, std::max(0, height() - 40));
     card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
                        card_height);
 }
