@@ -28,6 +28,7 @@ class CharacterPanel;
 class Globals;
 class SlidingPanels;
 
+class SaleView;
 class ShopDialog;
 
 namespace detail {
@@ -136,12 +137,7 @@ class Shop : public QWidget {
     QTabWidget* cards_for_sale_ = nullptr;
     detail::ShopCardGrid* add_mana_grid_ = nullptr;
     detail::ShopCardGrid* attack_grid_ = nullptr;
-    QWidget* mage_sell_cards_ = nullptr;
-    QLabel* sell_title_ = nullptr;
-    QLabel* sell_hint_ = nullptr;
-    QScrollArea* sale_scroll_ = nullptr;
-    detail::ShopCardGrid* sale_grid_ = nullptr;
-    QPushButton* back_to_shop_ = nullptr;
+    SaleView* sale_view_ = nullptr;
 
     ShopDialog* confirm_dialog_ = nullptr;
 
