@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "rules/core/card.h"
+#include "ui/kit/card_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/story/shop_card_grid.h"
@@ -45,6 +47,36 @@ SaleView::SaleView(QWidget* parent) : QFrame(parent) {
     column->addWidget(hint_);
     column->addWidget(scroll_, 1);
     hide();
+}
+
+SaleView::~SaleView() {
+    clear_cards();
+}
+
+void SaleView::clear_cards() {
+    // The views go before the cards they show.
+    const std::vector<CardView*> views = grid_->views();
+    grid_->set_views({});
+    for (CardView* view : views) {
+        delete view;
+    }
+    cards_.clear();
+}
+
+void SaleView::show_cards(const std::vector<Card*>& sideboard) {
+    clear_cards();
+    std::vector<CardView*> views;
+    for (const Card* owned : sideboard) {
+        auto card = std::make_unique<Card>(owned->definition());
+        card->show_sell_cost();
+        card->disable_overlay_visibility(false);
+        card->remove_cost_section_from_card();
+        auto* view = new CardView(*card, grid_);
+        connect(view, &CardView::card_played_signal, this, &SaleView::card_picked);
+        views.push_back(view);
+        cards_.push_back(std::move(card));
+    }
+    grid_->set_views(std::move(views));
 }
 
 void SaleView::scale_with(Scaler& scaler) {

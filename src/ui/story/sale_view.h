@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QFrame>
 
 class QLabel;
@@ -8,6 +11,7 @@ class QScrollArea;
 
 namespace kv {
 
+class Card;
 class Scaler;
 
 namespace detail {
@@ -16,10 +20,17 @@ class ShopCardGrid;
 
 // The shop's sale view, shown in place of the cards for sale while the shopper sells: a
 // title, a hint about the price, the sideboard's cards in a scrolling grid, and a button back
-// to the shop. The shop fills the grid and hooks the button.
+// to the shop. Each card on sale is a copy of a sideboard card showing its sell price; a click
+// on one raises card_picked. The shop hooks the signal and the button.
 class SaleView : public QFrame {
+    Q_OBJECT
+
   public:
     explicit SaleView(QWidget* parent);
+    ~SaleView() override;
+
+    // Puts a copy of each of `sideboard`'s cards on sale, in its order, in place of the last.
+    void show_cards(const std::vector<Card*>& sideboard);
 
     QScrollArea* scroll() const { return scroll_; }
     detail::ShopCardGrid* grid() const { return grid_; }
@@ -29,12 +40,18 @@ class SaleView : public QFrame {
     // alongside its own back button).
     void scale_with(Scaler& scaler);
 
+  signals:
+    void card_picked(kv::Card* card);
+
   private:
+    void clear_cards();
+
     QLabel* title_ = nullptr;
     QLabel* hint_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     detail::ShopCardGrid* grid_ = nullptr;
     QPushButton* back_to_shop_ = nullptr;
+    std::vector<std::unique_ptr<Card>> cards_;
 };
 
 }  // namespace kv

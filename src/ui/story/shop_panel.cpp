@@ -52,9 +52,6 @@ Shop::~Shop() {
     shopper_panel_ = nullptr;
     delete confirm_dialog_;
     confirm_dialog_ = nullptr;
-    for (SaleCard& sale : to_sell_) {
-        delete sale.view;
-    }
     for (auto& [id, sale] : for_sale_) {
         delete sale.view;
     }
@@ -111,6 +108,7 @@ void Shop::build() {
     sale_view_ = new SaleView(shop_stuff_);
     connect(sale_view_->back_to_shop_button(), &QPushButton::clicked, this,
             &Shop::on_back_to_shop_pressed);
+    connect(sale_view_, &SaleView::card_picked, this, &Shop::confirm_before_card_sold);
 
     auto* left = new QVBoxLayout;
     left->setObjectName(QStringLiteral("ShopLeftColumn"));
@@ -380,28 +378,7 @@ void Shop::mage_is_selling_cards() {
 }
 
 void Shop::setup_magesellcards_grid() {
-    // The views go before the cards they show.
-    sale_view_->grid()->set_views({});
-    for (SaleCard& sale : to_sell_) {
-        delete sale.view;
-    }
-    to_sell_.clear();
-    if (shopper_ == nullptr) {
-        return;
-    }
-    std::vector<CardView*> views;
-    for (const Card* owned : shopper_->pile_sideboard) {
-        SaleCard sale;
-        sale.card = std::make_unique<Card>(owned->definition());
-        sale.card->show_sell_cost();
-        sale.card->disable_overlay_visibility(false);
-        sale.card->remove_cost_section_from_card();
-        sale.view = new CardView(*sale.card, sale_view_->grid());
-        connect(sale.view, &CardView::card_played_signal, this, &Shop::confirm_before_card_sold);
-        views.push_back(sale.view);
-        to_sell_.push_back(std::move(sale));
-    }
-    sale_view_->grid()->set_views(std::move(views));
+    sale_view_->show_cards(shopper_ != nullptr ? shopper_->pile_sideboard : std::vector<Card*>());
 }
 
 void Shop::confirm_before_card_sold(Card* card) {

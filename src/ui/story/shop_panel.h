@@ -147,7 +147,6 @@ class Shop : public QWidget {
     CharacterPanel* shopper_panel_ = nullptr;
     // One card and view per catalogue card, made on first offer and reused by every rebuild.
     std::unordered_map<std::string, SaleCard> for_sale_;
-    std::vector<SaleCard> to_sell_;
     std::vector<QPushButton*> upgrade_buttons_;
 
     const CardDefinition* card_to_be_purchased_ = nullptr;
