@@ -42,6 +42,9 @@ StatsPopup::StatsPopup(Globals& g, QWidget* holder)
 
     set_keys(close_, nullptr);
     set_width(1.0, 0, 980);
+    // A wide card with narrow edges, so the tables keep their room.
+    scaler().margins(card()->layout(), 18);
+    scaler().spacing(card()->layout(), 12);
     scaler().also([this](double scale) {
         for (QPushButton* button : {pretty_, raw_, close_}) {
             button->setMinimumWidth(static_cast<int>(std::lround(130 * scale)));
