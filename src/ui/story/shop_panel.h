@@ -14,7 +14,6 @@ class QFrame;
 class QLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
