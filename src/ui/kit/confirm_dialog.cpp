@@ -65,6 +65,7 @@ void ConfirmDialog::ask(const QString& question, QWidget* group) {
     for (QWidget* each : groups_) {
         each->setVisible(each == group);
     }
+    card()->layout()->activate();  // the card is sized for the shown group alone
     const QList<QPushButton*> answers = group->findChildren<QPushButton*>();
     QPushButton* answer = answers.isEmpty() ? nullptr : answers.constLast();
     // The topmost layer: Escape cancels, Return gives the answer with the focus.

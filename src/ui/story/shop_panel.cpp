@@ -25,6 +25,7 @@
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
 #include "ui/library/card_library.h"
+#include "ui/story/sale_view.h"
 #include "ui/story/shop_card_grid.h"
 #include "ui/story/shop_dialog.h"
 #include "ui/story/shop_stuff.h"
@@ -51,9 +52,6 @@ Shop::~Shop() {
     shopper_panel_ = nullptr;
     delete confirm_dialog_;
     confirm_dialog_ = nullptr;
-    for (SaleCard& sale : to_sell_) {
-        delete sale.view;
-    }
     for (auto& [id, sale] : for_sale_) {
         delete sale.view;
     }
@@ -107,40 +105,10 @@ void Shop::build() {
     attack_grid_ = make_page(QStringLiteral("Basic Attacks"), QStringLiteral("BasicAttacks"));
 
     // The sale view, shown in place of the cards for sale while the shopper sells.
-    mage_sell_cards_ = new QFrame(shop_stuff_);
-    mage_sell_cards_->setObjectName(QStringLiteral("MageSellCards"));
-    style::set_role(mage_sell_cards_, "panel");
-    sell_title_ = new QLabel(QStringLiteral("Sell Cards"), mage_sell_cards_);
-    sell_title_->setObjectName(QStringLiteral("SellTitle"));
-    style::set_role(sell_title_, "title");
-    sell_hint_ = new QLabel(
-        QStringLiteral("Cards in the sideboard sell for half their price. Pick one to sell."),
-        mage_sell_cards_);
-    sell_hint_->setObjectName(QStringLiteral("SellHint"));
-    sell_hint_->setWordWrap(true);
-    style::set_role(sell_hint_, "muted");
-    sale_scroll_ = new QScrollArea(mage_sell_cards_);
-    sale_scroll_->setObjectName(QStringLiteral("SaleCards"));
-    sale_scroll_->setWidgetResizable(true);
-    sale_scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sale_scroll_->setFrameShape(QFrame::NoFrame);
-    sale_grid_ = new detail::ShopCardGrid(
-        QStringLiteral("The sideboard is empty: there is nothing to sell."), sale_scroll_);
-    sale_grid_->setObjectName(QStringLiteral("SaleGrid"));
-    sale_scroll_->setWidget(sale_grid_);
-    sale_scroll_->viewport()->setAutoFillBackground(false);
-    sale_grid_->setAutoFillBackground(false);
-    back_to_shop_ =
-        make_button(QStringLiteral("BackToShop"), QStringLiteral("Back to Shop"), mage_sell_cards_);
-    connect(back_to_shop_, &QPushButton::clicked, this, &Shop::on_back_to_shop_pressed);
-    auto* sell_head = new QHBoxLayout;
-    sell_head->addWidget(sell_title_, 1);
-    sell_head->addWidget(back_to_shop_);
-    auto* sell_column = new QVBoxLayout(mage_sell_cards_);
-    sell_column->addLayout(sell_head);
-    sell_column->addWidget(sell_hint_);
-    sell_column->addWidget(sale_scroll_, 1);
-    mage_sell_cards_->hide();
+    sale_view_ = new SaleView(shop_stuff_);
+    connect(sale_view_->back_to_shop_button(), &QPushButton::clicked, this,
+            &Shop::on_back_to_shop_pressed);
+    connect(sale_view_, &SaleView::card_picked, this, &Shop::confirm_before_card_sold);
 
     auto* left = new QVBoxLayout;
     left->setObjectName(QStringLiteral("ShopLeftColumn"));
@@ -153,7 +121,7 @@ void Shop::build() {
 
     auto* right = new QVBoxLayout;
     right->addWidget(cards_for_sale_, 1);
-    right->addWidget(mage_sell_cards_, 1);
+    right->addWidget(sale_view_, 1);
 
     auto* outer = new QHBoxLayout(shop_stuff_);
     outer->addLayout(left, 0);
@@ -205,16 +173,15 @@ void Shop::scale_with_window(QLayout* outer) {
             button->setFont(style::scaled_font(12.5, scale, true));
         }
         card_width_ = static_cast<int>(std::lround(124 * scale));
-        for (detail::ShopCardGrid* grid : {add_mana_grid_, attack_grid_, sale_grid_}) {
+        for (detail::ShopCardGrid* grid : {add_mana_grid_, attack_grid_, sale_view_->grid()}) {
             grid->set_card_width(card_width_);
         }
     });
     scaler->font(title_, 22, true);
     scaler->font(upgrades_title_, 15, true);
-    scaler->font(sell_title_, 17, true);
-    scaler->font(sell_hint_, 11);
+    sale_view_->scale_with(*scaler);
     scaler->font(cards_for_sale_, 12, true);
-    for (QPushButton* button : {back_, back_to_shop_}) {
+    for (QPushButton* button : {back_, sale_view_->back_to_shop_button()}) {
         scaler->font(button, 12, true);
         scaler->min_height(button, 42);
     }
@@ -245,7 +212,7 @@ void Shop::setup_with_character(const Character& town_mage) {
     add_cards_for_sale();
     make_upgrade_buttons();
 
-    mage_sell_cards_->hide();
+    sale_view_->hide();
     upgrades_->show();
     upgrades_title_->show();
     cards_for_sale_->show();
@@ -404,35 +371,14 @@ void Shop::card_purchased(PurchaseDestination destination) {
 }
 
 void Shop::mage_is_selling_cards() {
-    mage_sell_cards_->show();
+    sale_view_->show();
     show_browsing(false);
     back_->hide();
     setup_magesellcards_grid();
 }
 
 void Shop::setup_magesellcards_grid() {
-    // The views go before the cards they show.
-    sale_grid_->set_views({});
-    for (SaleCard& sale : to_sell_) {
-        delete sale.view;
-    }
-    to_sell_.clear();
-    if (shopper_ == nullptr) {
-        return;
-    }
-    std::vector<CardView*> views;
-    for (const Card* owned : shopper_->pile_sideboard) {
-        SaleCard sale;
-        sale.card = std::make_unique<Card>(owned->definition());
-        sale.card->show_sell_cost();
-        sale.card->disable_overlay_visibility(false);
-        sale.card->remove_cost_section_from_card();
-        sale.view = new CardView(*sale.card, sale_grid_);
-        connect(sale.view, &CardView::card_played_signal, this, &Shop::confirm_before_card_sold);
-        views.push_back(sale.view);
-        to_sell_.push_back(std::move(sale));
-    }
-    sale_grid_->set_views(std::move(views));
+    sale_view_->show_cards(shopper_ != nullptr ? shopper_->pile_sideboard : std::vector<Card*>());
 }
 
 void Shop::confirm_before_card_sold(Card* card) {
@@ -440,7 +386,7 @@ void Shop::confirm_before_card_sold(Card* card) {
         return;
     }
     card_to_be_sold_ = &card->definition();
-    sale_scroll_->hide();
+    sale_view_->scroll()->hide();
     confirm_dialog_->ask_about_card(*card_to_be_sold_, true, confirm_card_sale_text());
 }
 
@@ -451,7 +397,7 @@ void Shop::card_sold() {
     }
     after_transaction();
     setup_magesellcards_grid();
-    sale_scroll_->show();
+    sale_view_->scroll()->show();
     hide_dialog();
     card_to_be_sold_ = nullptr;
 }
@@ -464,7 +410,7 @@ void Shop::after_transaction() {
 }
 
 void Shop::on_back_to_shop_pressed() {
-    mage_sell_cards_->hide();
+    sale_view_->hide();
     show_browsing(true);
     back_->show();
 }
@@ -481,7 +427,7 @@ void Shop::on_confirm_sale_pressed() {
 
 void Shop::on_cancel_sale_pressed() {
     if (card_to_be_sold_ != nullptr) {
-        sale_scroll_->show();
+        sale_view_->scroll()->show();
         card_to_be_sold_ = nullptr;
     } else if (card_to_be_purchased_ != nullptr) {
         show_browsing(true);
@@ -525,7 +471,7 @@ std::vector<CardView*> Shop::attacks_for_sale() const {
 }
 
 std::vector<CardView*> Shop::cards_to_sell() const {
-    return sale_grid_->views();
+    return sale_view_->grid()->views();
 }
 
 std::vector<QPushButton*> Shop::upgrade_buttons() const {

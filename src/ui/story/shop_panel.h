@@ -14,7 +14,6 @@ class QFrame;
 class QLayout;
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
 
@@ -28,6 +27,7 @@ class CharacterPanel;
 class Globals;
 class SlidingPanels;
 
+class SaleView;
 class ShopDialog;
 
 namespace detail {
@@ -136,12 +136,7 @@ class Shop : public QWidget {
     QTabWidget* cards_for_sale_ = nullptr;
     detail::ShopCardGrid* add_mana_grid_ = nullptr;
     detail::ShopCardGrid* attack_grid_ = nullptr;
-    QWidget* mage_sell_cards_ = nullptr;
-    QLabel* sell_title_ = nullptr;
-    QLabel* sell_hint_ = nullptr;
-    QScrollArea* sale_scroll_ = nullptr;
-    detail::ShopCardGrid* sale_grid_ = nullptr;
-    QPushButton* back_to_shop_ = nullptr;
+    SaleView* sale_view_ = nullptr;
 
     ShopDialog* confirm_dialog_ = nullptr;
 
@@ -151,7 +146,6 @@ class Shop : public QWidget {
     CharacterPanel* shopper_panel_ = nullptr;
     // One card and view per catalogue card, made on first offer and reused by every rebuild.
     std::unordered_map<std::string, SaleCard> for_sale_;
-    std::vector<SaleCard> to_sell_;
     std::vector<QPushButton*> upgrade_buttons_;
 
     const CardDefinition* card_to_be_purchased_ = nullptr;

@@ -2,10 +2,9 @@
 
 #include <QImage>
 #include <QPointer>
-#include <QWidget>
 
-class QFrame;
-class QLabel;
+#include "ui/kit/popup_card.h"
+
 class QPushButton;
 
 namespace kv {
@@ -17,7 +16,7 @@ class RichTextView;
 // whole story record as indented JSON (the raw view). It reads the record and never changes
 // it; each view's text is rebuilt from the record as it stands when the view is chosen. It
 // lies above everything its holder shows, dims it and keeps clicks from reaching it.
-class StatsPopup : public QWidget {
+class StatsPopup : public PopupCard {
     Q_OBJECT
 
   public:
@@ -41,27 +40,23 @@ class StatsPopup : public QWidget {
     QPushButton* close_button() const { return close_; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
-    void fit_to_holder();
-    void apply_scale(double scale);
+    // The text keeps its view; only its size follows the window.
+    void scale_text(double scale);
     void forget_beneath();
 
     Globals& g_;
     QPointer<QWidget> holder_;
-    QFrame* card_ = nullptr;
-    QLabel* title_ = nullptr;
     RichTextView* stats_text_ = nullptr;
     QPushButton* pretty_ = nullptr;
     QPushButton* raw_ = nullptr;
     QPushButton* close_ = nullptr;
     bool showing_raw_ = false;
-    double scale_ = 0.0;
     // The screen beneath as it was when the popup opened, dimmed over in every repaint: the
     // screen does not change while the popup covers it, and need not repaint under it.
     QImage beneath_;

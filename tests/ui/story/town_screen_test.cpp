@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QLabel>
 #include <QPushButton>
@@ -216,6 +217,21 @@ TEST_F(TownTest, EachTownButtonAsksItsOwnQuestionAndCancelBringsTheTownBack) {
     EXPECT_EQ(file_text(slot_path(0)), "");
     EXPECT_TRUE(still_in_town());
     EXPECT_EQ(ends, 0);
+}
+
+// The card holds only the answers of the question it asks: the first question is no taller than
+// the same question asked again after another.
+TEST_F(TownTest, EachQuestionsCardIsAsTallAsItsOwnAnswers) {
+    w.g.chosen_save_slot_index = 0;
+    StoryMode& town = open_town();
+    std::vector<int> heights;
+    for (const char* name : {"MainMenu", "SaveGame", "MainMenu"}) {
+        QTest::mouseClick(town.story_container()->findChild<QPushButton*>(name), Qt::LeftButton);
+        QTest::qWait(0);
+        heights.push_back(town.confirm_dialog()->findChild<QWidget*>("ConfirmCard")->height());
+        town.hide_confirm_dialog();
+    }
+    EXPECT_EQ(heights.front(), heights.back());
 }
 
 TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
