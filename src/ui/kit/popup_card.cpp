@@ -111,8 +111,10 @@ void PopupCard::fit() {
     QLayout* layout = card_->layout();
     layout->invalidate();
     layout->activate();
-    const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(card_width)
-                                                   : layout->totalSizeHint().height();
+    const int wanted =
+        std::max(card_->minimumHeight(), layout->hasHeightForWidth()
+                                             ? layout->totalHeightForWidth(card_width)
+                                             : layout->totalSizeHint().height());
     const int card_height = std::min(wanted, std::max(0, height() - 40));
     card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
                        card_height);
