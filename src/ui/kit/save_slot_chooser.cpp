@@ -169,7 +169,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     get_all_saves();
 
     fit_to_holder();
-    apply_scale(style::ui_scale(width(), height()));
+    scale_with_window();
     hide();
 }
 
@@ -362,9 +362,6 @@ void LoadSavePopup::paintEvent(QPaintEvent*) {
 void LoadSavePopup::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
     const int card_width = std::min(width() - 40, px(1000 * scale));
     const int card_height = std::min(height() - 40, px(560 * scale));
     card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
@@ -377,24 +374,25 @@ void LoadSavePopup::fit_to_holder() {
     }
 }
 
-void LoadSavePopup::apply_scale(double scale) {
-    scale_ = scale;
-    const int pad = px(22 * scale);
-    card_->layout()->setContentsMargins(pad, pad, pad, pad);
-    card_->layout()->setSpacing(px(14 * scale));
-    static_cast<QBoxLayout*>(card_->layout())->itemAt(2)->layout()->setSpacing(px(18 * scale));
-    QFont title_font = style::scaled_font(26, scale, true);
-    title_font.setFamily(QStringLiteral("DejaVu Serif"));
-    title_->setFont(title_font);
-    hint_->setFont(style::scaled_font(12, scale));
+void LoadSavePopup::scale_with_window() {
+    auto* scaler = new Scaler(this);
+    scaler->margins(card_->layout(), 22);
+    scaler->spacing(card_->layout(), 14);
+    scaler->spacing(static_cast<QBoxLayout*>(card_->layout())->itemAt(2)->layout(), 18);
+    scaler->also([this](double scale) {
+        QFont title_font = style::scaled_font(26, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+    });
+    scaler->font(hint_, 12);
     for (SaveSlot* display : slots_) {
-        display->apply_scale(scale);
+        display->scale_with(this);
     }
-    preview_->apply_scale(scale);
+    preview_->scale_with(this);
     for (QPushButton* button : {close_, confirm_, confirm_cancel_, start_game_, name_cancel_}) {
-        button->setFont(style::scaled_font(13, scale, true));
-        button->setMinimumHeight(px(44 * scale));
-        button->setMinimumWidth(px(130 * scale));
+        scaler->font(button, 13, true);
+        scaler->min_height(button, 44);
+        scaler->also([button](double scale) { button->setMinimumWidth(px(130 * scale)); });
     }
 }
 

@@ -84,7 +84,8 @@ class LoadSavePopup : public QWidget {
   private:
     void on_slot_pressed(SaveSlot* display);
     void fit_to_holder();
-    void apply_scale(double scale);
+    // Type and spacing follow the window's size.
+    void scale_with_window();
     // A button of one of the two dialogs, at the end of its row.
     QPushButton* add_dialog_button(PopupCard* dialog, const QString& caption,
                                    const QString& object_name, const char* role);
@@ -114,8 +115,6 @@ class LoadSavePopup : public QWidget {
     std::array<QLineEdit*, 3> name_fields_{};
     QPushButton* start_game_ = nullptr;
     QPushButton* name_cancel_ = nullptr;
-
-    double scale_ = 0.0;
 };
 
 }  // namespace kv
