@@ -1,6 +1,6 @@
 #include "ui/frontend/main_menu.h"
 
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 
 #include <QAbstractButton>
 #include <QFrame>
