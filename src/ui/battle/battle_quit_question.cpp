@@ -7,7 +7,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "ui/kit/confirm_dialog.h"
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/style.h"
 
 namespace kv {

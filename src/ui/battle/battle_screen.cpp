@@ -27,6 +27,7 @@
 #include "ui/kit/elided_label.h"
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/input_layers.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"

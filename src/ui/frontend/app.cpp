@@ -12,8 +12,8 @@
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/frontend/single_fight_screen.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/pictures.h"
-#include "ui/kit/save_slot_chooser.h"
 #include "ui/library/card_library.h"
 #include "ui/story/town_screen.h"
 

@@ -1,8 +1,6 @@
 #include "ui/frontend/main_menu.h"
 
-#include "ui/kit/save_slot_chooser.h"
-
-#include <cmath>
+#include "ui/kit/load_save_popup.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -17,6 +15,7 @@
 #include "rules/core/globals.h"
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 
@@ -161,7 +160,7 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     connect(cancel, &QShortcut::activatedAmbiguously, this,
             [this] { this->navigator().end_program(); });
 
-    apply_scale(style::ui_scale(width(), height()));
+    scale_with_window();
 }
 
 MainMenu::~MainMenu() = default;
@@ -222,40 +221,33 @@ std::vector<QPushButton*> MainMenu::menu_buttons() const {
     return {found.begin(), found.end()};
 }
 
-void MainMenu::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
-}
-
-void MainMenu::apply_scale(double scale) {
-    scale_ = scale;
-    const qreal ratio = devicePixelRatioF();
-    const int logo_px = px(190 * scale);
-    logo_->setPixmap(
-        scaled_picture(QStringLiteral("kestrelvaine.png"), QSize(logo_px, logo_px), ratio));
-    QFont title_font = style::scaled_font(40, scale, true);
-    title_font.setFamily(QStringLiteral("DejaVu Serif"));
-    title_->setFont(title_font);
-    tagline_->setFont(style::scaled_font(14, scale));
-    const int mage_px = px(84 * scale);
-    for (QLabel* picture : mage_pictures_) {
-        picture->setPixmap(
-            scaled_picture(picture->property("icon").toString(), QSize(mage_px, mage_px), ratio));
-    }
-
-    const int pad = px(26 * scale);
-    menu_card_->layout()->setContentsMargins(pad, pad, pad, pad);
-    buttons_->layout()->setSpacing(px(14 * scale));
-    menu_card_->setMinimumWidth(px(300 * scale));
+void MainMenu::scale_with_window() {
+    auto* scaler = new Scaler(this);
+    scaler->also([this](double scale) {
+        const int logo_px = px(190 * scale);
+        logo_->setPixmap(scaled_picture(QStringLiteral("kestrelvaine.png"), QSize(logo_px, logo_px),
+                                        devicePixelRatioF()));
+        QFont title_font = style::scaled_font(40, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+        const int mage_px = px(84 * scale);
+        for (QLabel* picture : mage_pictures_) {
+            picture->setPixmap(scaled_picture(picture->property("icon").toString(),
+                                              QSize(mage_px, mage_px), devicePixelRatioF()));
+        }
+        // The bottom margin is narrower than the others, for the version line.
+        const int pad = px(26 * scale);
+        main_panel_->layout()->setContentsMargins(pad, pad, pad, px(14 * scale));
+    });
+    scaler->font(tagline_, 14);
+    scaler->margins(menu_card_->layout(), 26);
+    scaler->spacing(buttons_->layout(), 14);
+    scaler->also([this](double scale) { menu_card_->setMinimumWidth(px(300 * scale)); });
     for (QPushButton* button : menu_buttons()) {
-        button->setFont(style::scaled_font(15, scale, true));
-        button->setFixedHeight(px(54 * scale));
+        scaler->font(button, 15, true);
+        scaler->fixed_height(button, 54);
     }
-    version_label_->setFont(style::scaled_font(11, scale));
-    main_panel_->layout()->setContentsMargins(pad, pad, pad, px(14 * scale));
+    scaler->font(version_label_, 11);
 }
 
 LoadSavePopup* attach_save_slot_chooser(MainMenu& menu, Globals& g) {

@@ -61,11 +61,9 @@ class MainMenu : public Screen {
     // The menu column's buttons, top to bottom.
     std::vector<QPushButton*> menu_buttons() const;
 
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
-
   private:
-    void apply_scale(double scale);
+    // Type, pictures and spacing follow the window's size.
+    void scale_with_window();
 
     Globals& g_;
     QWidget* main_panel_ = nullptr;
@@ -79,7 +77,6 @@ class MainMenu : public Screen {
     QLabel* version_label_ = nullptr;
     HowToPlayPopup* how_to_play_ = nullptr;
     QPointer<QWidget> card_library_;
-    double scale_ = 0.0;
 };
 
 // Makes the main menu's save slot chooser and lets the menu's New Game and Load Game open it.

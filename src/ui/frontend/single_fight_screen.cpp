@@ -16,6 +16,7 @@
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 
 namespace kv {
@@ -271,7 +272,7 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     connect(cancel, &QShortcut::activated, this, &Game::on_quit_pressed);
     connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
 
-    apply_scale(style::ui_scale(width(), height()));
+    scale_with_window();
 }
 
 void Game::on_enemy_pressed(QAbstractButton* button) {
@@ -297,34 +298,29 @@ void Game::paintEvent(QPaintEvent*) {
     style::paint_backdrop(painter, rect(), kGlowCentre);
 }
 
-void Game::resizeEvent(QResizeEvent* event) {
-    Screen::resizeEvent(event);
-    const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
-}
-
-void Game::apply_scale(double scale) {
-    scale_ = scale;
-    QFont title_font = style::scaled_font(30, scale, true);
-    title_font.setFamily(QStringLiteral("DejaVu Serif"));
-    title_->setFont(title_font);
-    subtitle_->setFont(style::scaled_font(13, scale));
-    // The subtitle's font: one font engine fewer to make before the first frame.
-    party_caption_->setFont(subtitle_->font());
-    for (QWidget* picture : party_pictures_) {
-        picture->setFixedSize(party_picture_size(scale));
-    }
-    const int pad = px(24 * scale);
-    layout()->setContentsMargins(pad, px(18 * scale), pad, px(18 * scale));
-    layout()->setSpacing(px(14 * scale));
-    single_fight_->layout()->setContentsMargins(pad * 3 / 4, pad * 3 / 4, pad * 3 / 4, pad * 3 / 4);
-    grid_->setSpacing(px(14 * scale));
+void Game::scale_with_window() {
+    auto* scaler = new Scaler(this);
+    scaler->also([this](double scale) {
+        QFont title_font = style::scaled_font(30, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+        subtitle_->setFont(style::scaled_font(13, scale));
+        // The subtitle's font: one font engine fewer to make before the first frame.
+        party_caption_->setFont(subtitle_->font());
+        for (QWidget* picture : party_pictures_) {
+            picture->setFixedSize(party_picture_size(scale));
+        }
+        const int pad = px(24 * scale);
+        layout()->setContentsMargins(pad, px(18 * scale), pad, px(18 * scale));
+        single_fight_->layout()->setContentsMargins(pad * 3 / 4, pad * 3 / 4, pad * 3 / 4,
+                                                    pad * 3 / 4);
+    });
+    scaler->spacing(layout(), 14);
+    scaler->spacing(grid_, 14);
     for (QPushButton* button : {main_menu_, new_story_, quit_}) {
-        button->setFont(style::scaled_font(13, scale, true));
-        button->setMinimumHeight(px(46 * scale));
-        button->setMinimumWidth(px(150 * scale));
+        scaler->font(button, 13, true);
+        scaler->min_height(button, 46);
+        scaler->also([button](double scale) { button->setMinimumWidth(px(150 * scale)); });
     }
 }
 

@@ -59,10 +59,10 @@ class Game : public Screen {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void apply_scale(double scale);
+    // Type, pictures and spacing follow the window's size.
+    void scale_with_window();
 
     Globals& g_;
     QLabel* title_ = nullptr;
@@ -75,7 +75,6 @@ class Game : public Screen {
     QPushButton* main_menu_ = nullptr;
     QPushButton* new_story_ = nullptr;
     QPushButton* quit_ = nullptr;
-    double scale_ = 0.0;
 };
 
 }  // namespace kv

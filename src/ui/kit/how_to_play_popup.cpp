@@ -3,49 +3,45 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "ui/kit/help_page_view.h"
 #include "ui/kit/help_pages.h"
-#include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
-#include "ui/kit/theme.h"
 
 namespace kv {
 
-HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holder) {
-    setObjectName(QStringLiteral("HowToPlayPopup"));
+HowToPlayPopup::HowToPlayPopup(QWidget* holder)
+    : PopupCard(holder, QStringLiteral("HowToPlayPopup"), 190) {
     setAccessibleName(QStringLiteral("How To Play"));
     setAttribute(Qt::WA_StyledBackground, false);
+    card()->setObjectName(QStringLiteral("HowToPlayCard"));
 
-    card_ = new QFrame(this);
-    card_->setObjectName(QStringLiteral("HowToPlayCard"));
-    style::set_role(card_, "popup");
+    logo_ = new QLabel(card());
+    // The title stands in the header, beside the logo and Close, not above the body.
+    card()->layout()->removeWidget(title());
+    title()->setObjectName(QStringLiteral("HowToPlayTitle"));
+    title()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    set_title(QStringLiteral("How To Play"));
 
-    logo_ = new QLabel(card_);
-    title_ = new QLabel(QStringLiteral("How To Play"), card_);
-    title_->setObjectName(QStringLiteral("HowToPlayTitle"));
-    style::set_role(title_, "title");
-
-    close_ = new QPushButton(QStringLiteral("Close"), card_);
+    close_ = new QPushButton(QStringLiteral("Close"), card());
     close_->setObjectName(QStringLiteral("Close"));
     close_->setAccessibleName(QStringLiteral("Close"));
 
-    titles_ = new QListWidget(card_);
+    titles_ = new QListWidget(card());
     titles_->setObjectName(QStringLiteral("PageTitles"));
     titles_->setAccessibleName(QStringLiteral("Pages"));
     titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    stack_ = new QStackedWidget(card_);
+    stack_ = new QStackedWidget(card());
     stack_->setObjectName(QStringLiteral("HowToPlayPages"));
     // Only the titles now: the pages themselves, eleven rich text views full of pictures, are
     // made the first time the popup is shown (make_pages), as most screens never show it.
@@ -53,37 +49,34 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
         titles_->addItem(page.title);
     }
 
-    previous_ = new QPushButton(QStringLiteral("\u2039  Previous"), card_);
+    previous_ = new QPushButton(QStringLiteral("\u2039  Previous"), card());
     previous_->setObjectName(QStringLiteral("Previous"));
     previous_->setAccessibleName(QStringLiteral("Previous"));
-    next_ = new QPushButton(QStringLiteral("Next  \u203a"), card_);
+    next_ = new QPushButton(QStringLiteral("Next  \u203a"), card());
     next_->setObjectName(QStringLiteral("Next"));
     next_->setAccessibleName(QStringLiteral("Next"));
     style::set_role(next_, "primary");
-    page_number_ = new QLabel(card_);
+    page_number_ = new QLabel(card());
     page_number_->setObjectName(QStringLiteral("PageNumber"));
     page_number_->setAlignment(Qt::AlignCenter);
     style::set_role(page_number_, "muted");
 
     auto* header = new QHBoxLayout;
     header->addWidget(logo_);
-    header->addWidget(title_, 1);
+    header->addWidget(title(), 1);
     header->addWidget(close_);
 
-    auto* body = new QHBoxLayout;
-    body->addWidget(titles_);
-    body->addWidget(stack_, 1);
-    body->setSpacing(14);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(titles_);
+    middle->addWidget(stack_, 1);
+    middle->setSpacing(14);
 
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(previous_);
-    footer->addWidget(page_number_, 1);
-    footer->addWidget(next_);
+    body()->addLayout(header);
+    body()->addLayout(middle, 1);
 
-    auto* column = new QVBoxLayout(card_);
-    column->addLayout(header);
-    column->addLayout(body, 1);
-    column->addLayout(footer);
+    buttons()->addWidget(previous_);
+    buttons()->addWidget(page_number_, 1);
+    buttons()->addWidget(next_);
 
     connect(previous_, &QPushButton::clicked, this, &HowToPlayPopup::on_previous_pressed);
     connect(next_, &QPushButton::clicked, this, &HowToPlayPopup::on_next_pressed);
@@ -99,25 +92,36 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder) : QWidget(holder), holder_(holde
     titles_->setCurrentRow(0);
     check_which_buttons_should_be_active();
 
-    if (holder_ != nullptr) {
-        holder_->installEventFilter(this);
+    Scaler& scaler = this->scaler();
+    scaler.margins(card()->layout(), 18);
+    scaler.spacing(card()->layout(), 12);
+    scaler.spacing(body(), 12);
+    scaler.spacing(buttons(), 12);
+    scaler.also([this](double scale) {
+        const int logo_px = static_cast<int>(std::lround(44 * scale));
+        logo_->setPixmap(scaled_picture(QStringLiteral("kestrelvaine.png"), QSize(logo_px, logo_px),
+                                        devicePixelRatioF()));
+    });
+    for (QPushButton* button : {previous_, next_, close_}) {
+        scaler.font(button, 12, true);
+        scaler.min_height(button, 40);
+        scaler.also([button](double scale) {
+            button->setMinimumWidth(static_cast<int>(std::lround(130 * scale)));
+        });
     }
-    layers::make_modal(this, close_);
-    fit_to_holder();
-    apply_scale(style::ui_scale(width(), height()));
-    hide();
+    scaler.font(page_number_, 11);
+    scaler.font(titles_, 12);
+    scaler.fixed_width(titles_, 190);
+    scaler.also([this](double) { fill_pages(); });
+    scaler.then([this] { place_card(); });
+    set_width(1.0, 0, 1120);
+    set_keys(close_, nullptr);
 }
 
 void HowToPlayPopup::show_popup() {
-    fit_to_holder();
-    // Scaled before the pages are made, so that they are filled once, at the size shown.
-    const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
+    open();
+    place_card();
     make_pages();
-    raise();
-    show();
     next_->isEnabled() ? next_->setFocus() : previous_->setFocus();
 }
 
@@ -164,59 +168,10 @@ void HowToPlayPopup::on_close_pressed() {
     hide();
 }
 
-bool HowToPlayPopup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == holder_ && event->type() == QEvent::Resize) {
-        fit_to_holder();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void HowToPlayPopup::paintEvent(QPaintEvent* event) {
-    Q_UNUSED(event)
-    // Dims whatever the holder shows beneath.
-    QPainter painter(this);
-    QColor shade = style::color(theme::ink);
-    shade.setAlpha(190);
-    painter.fillRect(rect(), shade);
-}
-
-void HowToPlayPopup::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const double scale = style::ui_scale(width(), height());
-    const int card_width = std::min(width() - 40, static_cast<int>(std::lround(1120 * scale)));
-    const int card_height = std::min(height() - 40, static_cast<int>(std::lround(660 * scale)));
-    card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
-                       card_height);
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
-}
-
-void HowToPlayPopup::fit_to_holder() {
-    if (holder_ != nullptr) {
-        setGeometry(holder_->rect());
-    }
-}
-
-void HowToPlayPopup::apply_scale(double scale) {
-    scale_ = scale;
-    const int pad = static_cast<int>(std::lround(18 * scale));
-    card_->layout()->setContentsMargins(pad, pad, pad, pad);
-    card_->layout()->setSpacing(static_cast<int>(std::lround(12 * scale)));
-
-    const int logo_px = static_cast<int>(std::lround(44 * scale));
-    logo_->setPixmap(scaled_picture(QStringLiteral("kestrelvaine.png"), QSize(logo_px, logo_px),
-                                    devicePixelRatioF()));
-    title_->setFont(style::scaled_font(20, scale, true));
-    for (QPushButton* button : {previous_, next_, close_}) {
-        button->setFont(style::scaled_font(12, scale, true));
-        button->setMinimumHeight(static_cast<int>(std::lround(40 * scale)));
-        button->setMinimumWidth(static_cast<int>(std::lround(130 * scale)));
-    }
-    page_number_->setFont(style::scaled_font(11, scale));
-    titles_->setFont(style::scaled_font(12, scale));
-    titles_->setFixedWidth(static_cast<int>(std::lround(190 * scale)));
-    fill_pages();
+void HowToPlayPopup::place_card() {
+    const int most = static_cast<int>(std::lround(660 * scaler().scale()));
+    const int card_height = std::min(height() - 40, most);
+    card()->setGeometry(card()->x(), (height() - card_height) / 2, card()->width(), card_height);
 }
 
 void HowToPlayPopup::make_pages() {
@@ -235,9 +190,16 @@ void HowToPlayPopup::make_pages() {
 }
 
 void HowToPlayPopup::fill_pages() {
-    const int picture_px = static_cast<int>(std::lround(96 * scale_));
+    // Filling the pages lays out eleven pages of pictures: only when they are new or the
+    // scale has really changed.
+    const double scale = scaler().scale();
+    if (views_.empty() || (std::abs(scale - filled_scale_) <= 0.01 && filled_scale_ > 0.0)) {
+        return;
+    }
+    filled_scale_ = scale;
+    const int picture_px = static_cast<int>(std::lround(96 * scale));
     for (HelpPageView* view : views_) {
-        view->setFont(style::scaled_font(12.5, scale_));
+        view->setFont(style::scaled_font(12.5, scale));
     }
     const auto& pages = help_pages();
     for (std::size_t i = 0; i < pages.size() && i < views_.size(); ++i) {

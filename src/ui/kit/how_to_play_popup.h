@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include <QPointer>
-#include <QWidget>
+#include "ui/kit/popup_card.h"
 
-class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -16,10 +14,10 @@ namespace kv {
 class HelpPageView;
 
 // The help pages popup. It lies above everything its holder shows, dims it, and keeps mouse
-// clicks from reaching it; the holder only shows it. Created hidden on the first page, and it
-// keeps the page it showed last between showings. The pages' views are made when it is first
-// shown, so a screen that never shows its help pays only for the frame and the titles.
-class HowToPlayPopup : public QWidget {
+// clicks from reaching it (a PopupCard); the holder only shows it. Created hidden on the first
+// page, and it keeps the page it showed last between showings. The pages' views are made when it is
+// first shown, so a screen that never shows its help pays only for the frame and the titles.
+class HowToPlayPopup : public PopupCard {
     Q_OBJECT
 
   public:
@@ -45,23 +43,15 @@ class HowToPlayPopup : public QWidget {
     void on_next_pressed();
     void on_close_pressed();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
   private:
-    void fit_to_holder();
-    void apply_scale(double scale);
+    // The card is taller than its contents ask for: a share of the holder's height.
+    void place_card();
     // The page views, made on the first showing; until then only the titles exist.
     void make_pages();
     // Sets the pages' type and text for the current scale; nothing before they are made.
     void fill_pages();
 
-    QPointer<QWidget> holder_;
-    QFrame* card_ = nullptr;
     QLabel* logo_ = nullptr;
-    QLabel* title_ = nullptr;
     QLabel* page_number_ = nullptr;
     QListWidget* titles_ = nullptr;
     QStackedWidget* stack_ = nullptr;
@@ -69,7 +59,8 @@ class HowToPlayPopup : public QWidget {
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* close_ = nullptr;
-    double scale_ = 0.0;
+    // The scale the pages were last filled for.
+    double filled_scale_ = 0.0;
 };
 
 }  // namespace kv

@@ -20,6 +20,7 @@
 #include "ui/kit/elided_label.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/scrim.h"
 #include "ui/kit/style.h"
 
@@ -140,7 +141,6 @@ SaveSlot::SaveSlot(const QString& object_name, QWidget* parent) : QAbstractButto
     details_->hide();
 
     update_accessible_name();
-    apply_scale(1.0);
 }
 
 void SaveSlot::setup_empty_save_slot(const QString& text) {
@@ -322,26 +322,32 @@ void SaveSlot::show_next_enemy_picture() {
             : scaled_picture(next_enemy_picture_, QSize(side, side), devicePixelRatioF()));
 }
 
-void SaveSlot::apply_scale(double scale) {
-    scale_ = scale;
-    const int pad = px(16 * scale);
-    layout()->setContentsMargins(pad, pad, pad, pad);
-    details_->layout()->setSpacing(px(8 * scale));
-    line_->setFont(style::scaled_font(14, scale, true));
-    QFont title_font = style::scaled_font(16, scale, true);
-    title_font.setFamily(QStringLiteral("DejaVu Serif"));
-    title_->setFont(title_font);
-    const int mage_px = px(30 * scale);
-    for (std::size_t i = 0; i < 3; ++i) {
-        mage_pictures_[i]->setFixedSize(mage_px, mage_px);
-        mage_pictures_[i]->setPixmap(scaled_picture(mage_pictures_[i]->property("icon").toString(),
-                                                    QSize(mage_px, mage_px), devicePixelRatioF()));
-        names_[i]->setFont(style::scaled_font(12, scale, true));
+void SaveSlot::scale_with(QWidget* watched) {
+    auto* scaler = new Scaler(watched);
+    scaler->also([this](double scale) { scale_ = scale; });
+    scaler->margins(layout(), 16);
+    scaler->spacing(details_->layout(), 8);
+    scaler->font(line_, 14, true);
+    scaler->also([this](double scale) {
+        QFont title_font = style::scaled_font(16, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+        const int mage_px = px(30 * scale);
+        for (QLabel* picture : mage_pictures_) {
+            picture->setFixedSize(mage_px, mage_px);
+            picture->setPixmap(scaled_picture(picture->property("icon").toString(),
+                                              QSize(mage_px, mage_px), devicePixelRatioF()));
+        }
+    });
+    for (ElidedLabel* name : names_) {
+        scaler->font(name, 12, true);
     }
-    enemy_text_->setFont(style::scaled_font(11, scale));
-    date_->setFont(style::scaled_font(10, scale));
-    show_next_enemy_picture();
-    updateGeometry();
+    scaler->font(enemy_text_, 11);
+    scaler->font(date_, 10);
+    scaler->then([this] {
+        show_next_enemy_picture();
+        updateGeometry();
+    });
 }
 
 QSize SaveSlot::sizeHint() const {

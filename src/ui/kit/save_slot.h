@@ -76,7 +76,9 @@ class SaveSlot : public QAbstractButton {
     QString next_enemy_picture() const { return next_enemy_picture_; }
     QString date_text() const;
 
-    void apply_scale(double scale);
+    // Type, pictures and size follow the window scale of `watched`, the widget the slot is
+    // shown on.
+    void scale_with(QWidget* watched);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -14,7 +14,7 @@
 #include "ui/kit/character_panel.h"
 #include "ui/kit/confirm_dialog.h"
 #include "ui/kit/how_to_play_popup.h"
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"

@@ -22,8 +22,8 @@
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/confirm_dialog.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/navigator.h"
-#include "ui/kit/save_slot_chooser.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/story/town_screen.h"
 

@@ -20,7 +20,7 @@
 #include "support/world.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/how_to_play_popup.h"
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/library/card_library.h"
 #include "ui/story/shop_panel.h"

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "rules/core/save_slots.h"
+#include "ui/kit/popup_card.h"
 #include "ui/kit/save_slot.h"
 
 class QFrame;
@@ -83,8 +84,12 @@ class LoadSavePopup : public QWidget {
   private:
     void on_slot_pressed(SaveSlot* display);
     void fit_to_holder();
-    void apply_scale(double scale);
-    void show_dialog(QWidget* dialog);
+    // Type and spacing follow the window's size.
+    void scale_with_window();
+    // A button of one of the two dialogs, at the end of its row.
+    QPushButton* add_dialog_button(PopupCard* dialog, const QString& caption,
+                                   const QString& object_name, const char* role);
+    void show_dialog(PopupCard* dialog);
     void hide_dialogs();
 
     Globals& g_;
@@ -98,22 +103,18 @@ class LoadSavePopup : public QWidget {
     std::array<SaveSlot*, 3> slots_{};
     QPushButton* close_ = nullptr;
 
-    QWidget* confirm_overwrite_ = nullptr;
-    QFrame* confirm_card_ = nullptr;
+    PopupCard* confirm_overwrite_ = nullptr;
     QLabel* confirm_text_ = nullptr;
     SaveSlot* preview_ = nullptr;
     QPushButton* confirm_ = nullptr;
     QPushButton* confirm_cancel_ = nullptr;
 
-    QWidget* name_characters_ = nullptr;
-    QFrame* name_card_ = nullptr;
+    PopupCard* name_characters_ = nullptr;
     QLabel* name_text_ = nullptr;
     std::array<QLabel*, 3> name_pictures_{};
     std::array<QLineEdit*, 3> name_fields_{};
     QPushButton* start_game_ = nullptr;
     QPushButton* name_cancel_ = nullptr;
-
-    double scale_ = 0.0;
 };
 
 }  // namespace kv

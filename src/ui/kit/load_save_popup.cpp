@@ -1,4 +1,4 @@
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +22,8 @@
 #include "ui/kit/elided_label.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
-#include "ui/kit/scrim.h"
+#include "ui/kit/popup_card.h"
+#include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 
 namespace kv {
@@ -78,63 +79,41 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     column->addLayout(footer);
 
     // The overwrite confirmation: what the slot holds now, and the way on to the names.
-    confirm_overwrite_ = new Scrim(this, 150);
-    confirm_overwrite_->setObjectName(QStringLiteral("ConfirmOverwrite"));
-    confirm_card_ = new QFrame(confirm_overwrite_);
-    confirm_card_->setObjectName(QStringLiteral("ConfirmOverwriteCard"));
-    style::set_role(confirm_card_, "popup");
-    auto* confirm_heading = new QLabel(QStringLiteral("Use This Slot?"), confirm_card_);
-    confirm_heading->setObjectName(QStringLiteral("ConfirmTitle"));
-    confirm_heading->setAlignment(Qt::AlignCenter);
-    style::set_role(confirm_heading, "title");
-    confirm_text_ = new QLabel(confirm_card_);
+    confirm_overwrite_ = new PopupCard(this, QStringLiteral("ConfirmOverwrite"));
+    confirm_overwrite_->title()->setObjectName(QStringLiteral("ConfirmTitle"));
+    confirm_overwrite_->set_title(QStringLiteral("Use This Slot?"));
+    confirm_text_ = confirm_overwrite_->text();
     confirm_text_->setObjectName(QStringLiteral("ConfirmText"));
-    confirm_text_->setAlignment(Qt::AlignCenter);
-    confirm_text_->setWordWrap(true);
-    preview_ = new SaveSlot(QStringLiteral("SaveSlotPreview"), confirm_card_);
+    confirm_text_->show();
+    preview_ = new SaveSlot(QStringLiteral("SaveSlotPreview"), confirm_overwrite_->card());
     preview_->setFocusPolicy(Qt::NoFocus);
     preview_->setCursor(Qt::ArrowCursor);
     preview_->setAttribute(Qt::WA_TransparentForMouseEvents);  // pressing it does nothing
-    confirm_cancel_ = new QPushButton(QStringLiteral("Cancel"), confirm_card_);
-    confirm_cancel_->setObjectName(QStringLiteral("Cancel"));
-    confirm_ = new QPushButton(QStringLiteral("Confirm"), confirm_card_);
-    confirm_->setObjectName(QStringLiteral("Confirm"));
-    style::set_role(confirm_, "primary");
+    confirm_overwrite_->body()->addWidget(preview_, 1);
+    confirm_cancel_ = add_dialog_button(confirm_overwrite_, QStringLiteral("Cancel"),
+                                        QStringLiteral("Cancel"), "");
+    confirm_ = add_dialog_button(confirm_overwrite_, QStringLiteral("Confirm"),
+                                 QStringLiteral("Confirm"), "primary");
     connect(confirm_, &QPushButton::clicked, this, &LoadSavePopup::on_confirm_pressed);
     connect(confirm_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
-    auto* confirm_buttons = new QHBoxLayout;
-    confirm_buttons->addWidget(confirm_cancel_, 1);
-    confirm_buttons->addWidget(confirm_, 1);
-    auto* confirm_column = new QVBoxLayout(confirm_card_);
-    confirm_column->addWidget(confirm_heading);
-    confirm_column->addWidget(confirm_text_);
-    confirm_column->addWidget(preview_, 1);
-    confirm_column->addLayout(confirm_buttons);
-    auto* confirm_centre = new QHBoxLayout(confirm_overwrite_);
-    confirm_centre->addWidget(confirm_card_, 0, Qt::AlignCenter);
+    confirm_overwrite_->scaler().fixed_height(preview_, 230);
+    confirm_overwrite_->set_width(0.0, 440, 440);
+    confirm_overwrite_->set_keys(confirm_cancel_, confirm_);
 
     // The naming dialog.
-    name_characters_ = new Scrim(this, 150);
-    name_characters_->setObjectName(QStringLiteral("NameCharacters"));
-    name_card_ = new QFrame(name_characters_);
-    name_card_->setObjectName(QStringLiteral("NameCharactersCard"));
-    style::set_role(name_card_, "popup");
-    auto* name_heading = new QLabel(QStringLiteral("Name Your Mages"), name_card_);
-    name_heading->setObjectName(QStringLiteral("NameTitle"));
-    name_heading->setAlignment(Qt::AlignCenter);
-    style::set_role(name_heading, "title");
-    name_text_ = new QLabel(
-        QStringLiteral("Three mages set out from town. Leave a field empty to keep its name."),
-        name_card_);
+    name_characters_ = new PopupCard(this, QStringLiteral("NameCharacters"));
+    name_characters_->title()->setObjectName(QStringLiteral("NameTitle"));
+    name_characters_->set_title(QStringLiteral("Name Your Mages"));
+    name_text_ = name_characters_->text();
     name_text_->setObjectName(QStringLiteral("NameText"));
-    name_text_->setAlignment(Qt::AlignCenter);
-    name_text_->setWordWrap(true);
     style::set_role(name_text_, "muted");
-    auto* fields = new QVBoxLayout;
+    name_characters_->set_text(
+        QStringLiteral("Three mages set out from town. Leave a field empty to keep its name."));
+    QFrame* name_card = name_characters_->card();
     for (std::size_t i = 0; i < 3; ++i) {
-        name_pictures_[i] = new QLabel(name_card_);
+        name_pictures_[i] = new QLabel(name_card);
         name_pictures_[i]->setProperty("icon", QString::fromLatin1(kMages[i].icon));
-        auto* field = new QLineEdit(name_card_);
+        auto* field = new QLineEdit(name_card);
         field->setObjectName(QString::fromLatin1(kMages[i].field_name));
         field->setAccessibleName(QString::fromLatin1(kMages[i].caption) + QStringLiteral(" name"));
         field->setMaxLength(kMaxMageNameLength);
@@ -143,34 +122,46 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
         auto* row = new QHBoxLayout;
         row->addWidget(name_pictures_[i]);
         row->addWidget(field, 1);
-        fields->addLayout(row);
+        name_characters_->body()->addLayout(row);
     }
-    name_cancel_ = new QPushButton(QStringLiteral("Cancel"), name_card_);
-    name_cancel_->setObjectName(QStringLiteral("Cancel"));
-    start_game_ = new QPushButton(QStringLiteral("Start Game"), name_card_);
-    start_game_->setObjectName(QStringLiteral("StartGame"));
-    style::set_role(start_game_, "primary");
+    name_cancel_ =
+        add_dialog_button(name_characters_, QStringLiteral("Cancel"), QStringLiteral("Cancel"), "");
+    start_game_ = add_dialog_button(name_characters_, QStringLiteral("Start Game"),
+                                    QStringLiteral("StartGame"), "primary");
     connect(start_game_, &QPushButton::clicked, this, &LoadSavePopup::on_start_game_pressed);
     connect(name_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
-    auto* name_buttons = new QHBoxLayout;
-    name_buttons->addWidget(name_cancel_, 1);
-    name_buttons->addWidget(start_game_, 1);
-    auto* name_column = new QVBoxLayout(name_card_);
-    name_column->addWidget(name_heading);
-    name_column->addWidget(name_text_);
-    name_column->addLayout(fields);
-    name_column->addLayout(name_buttons);
-    auto* name_centre = new QHBoxLayout(name_characters_);
-    name_centre->addWidget(name_card_, 0, Qt::AlignCenter);
+    Scaler& name_scaler = name_characters_->scaler();
+    name_scaler.spacing(name_characters_->body(), 14);
+    name_scaler.also([this](double scale) {
+        const int mage_px = px(44 * scale);
+        for (QLabel* picture : name_pictures_) {
+            picture->setPixmap(scaled_picture(picture->property("icon").toString(),
+                                              QSize(mage_px, mage_px), devicePixelRatioF()));
+        }
+    });
+    for (QLineEdit* field : name_fields_) {
+        name_scaler.font(field, 13);
+        name_scaler.min_height(field, 38);
+    }
+    name_characters_->set_width(0.0, 460, 460);
+    name_characters_->set_keys(name_cancel_, start_game_);
+
+    for (PopupCard* dialog : {confirm_overwrite_, name_characters_}) {
+        Scaler& scaler = dialog->scaler();
+        scaler.margins(dialog->card()->layout(), 22);
+        scaler.spacing(dialog->card()->layout(), 14);
+        scaler.also([dialog](double scale) {
+            QFont heading_font = style::scaled_font(20, scale, true);
+            heading_font.setFamily(QStringLiteral("DejaVu Serif"));
+            dialog->title()->setFont(heading_font);
+        });
+        scaler.font(dialog->text(), 12);
+    }
 
     for (QPushButton* button : {close_, confirm_, confirm_cancel_, start_game_, name_cancel_}) {
         button->setAccessibleName(button->text());
     }
-    confirm_overwrite_->hide();
-    name_characters_->hide();
     layers::make_modal(this, close_);
-    layers::make_modal(confirm_overwrite_, confirm_cancel_, confirm_);
-    layers::make_modal(name_characters_, name_cancel_, start_game_);
 
     if (holder_ != nullptr) {
         holder_->installEventFilter(this);
@@ -180,7 +171,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     get_all_saves();
 
     fit_to_holder();
-    apply_scale(style::ui_scale(width(), height()));
+    scale_with_window();
     hide();
 }
 
@@ -330,10 +321,19 @@ void LoadSavePopup::on_close_pressed() {
     }
 }
 
-void LoadSavePopup::show_dialog(QWidget* dialog) {
-    dialog->setGeometry(rect());
-    dialog->raise();
-    dialog->show();
+QPushButton* LoadSavePopup::add_dialog_button(PopupCard* dialog, const QString& caption,
+                                              const QString& object_name, const char* role) {
+    auto* button = new QPushButton(caption, dialog->card());
+    button->setObjectName(object_name);
+    if (*role != '\0') {
+        style::set_role(button, role);
+    }
+    dialog->buttons()->addWidget(button, 1);
+    return button;
+}
+
+void LoadSavePopup::show_dialog(PopupCard* dialog) {
+    dialog->open();
     if (dialog == confirm_overwrite_) {
         confirm_->setFocus();
     }
@@ -362,16 +362,10 @@ void LoadSavePopup::paintEvent(QPaintEvent*) {
 void LoadSavePopup::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const double scale = style::ui_scale(width(), height());
-    if (std::abs(scale - scale_) > 0.01) {
-        apply_scale(scale);
-    }
     const int card_width = std::min(width() - 40, px(1000 * scale));
     const int card_height = std::min(height() - 40, px(560 * scale));
     card_->setGeometry((width() - card_width) / 2, (height() - card_height) / 2, card_width,
                        card_height);
-    for (QWidget* dialog : {confirm_overwrite_, name_characters_}) {
-        dialog->setGeometry(rect());
-    }
 }
 
 void LoadSavePopup::fit_to_holder() {
@@ -380,44 +374,25 @@ void LoadSavePopup::fit_to_holder() {
     }
 }
 
-void LoadSavePopup::apply_scale(double scale) {
-    scale_ = scale;
-    const int pad = px(22 * scale);
-    card_->layout()->setContentsMargins(pad, pad, pad, pad);
-    card_->layout()->setSpacing(px(14 * scale));
-    static_cast<QBoxLayout*>(card_->layout())->itemAt(2)->layout()->setSpacing(px(18 * scale));
-    QFont title_font = style::scaled_font(26, scale, true);
-    title_font.setFamily(QStringLiteral("DejaVu Serif"));
-    title_->setFont(title_font);
-    hint_->setFont(style::scaled_font(12, scale));
+void LoadSavePopup::scale_with_window() {
+    auto* scaler = new Scaler(this);
+    scaler->margins(card_->layout(), 22);
+    scaler->spacing(card_->layout(), 14);
+    scaler->spacing(static_cast<QBoxLayout*>(card_->layout())->itemAt(2)->layout(), 18);
+    scaler->also([this](double scale) {
+        QFont title_font = style::scaled_font(26, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title_->setFont(title_font);
+    });
+    scaler->font(hint_, 12);
     for (SaveSlot* display : slots_) {
-        display->apply_scale(scale);
+        display->scale_with(this);
     }
-    preview_->apply_scale(scale);
-
-    QFont heading_font = style::scaled_font(20, scale, true);
-    heading_font.setFamily(QStringLiteral("DejaVu Serif"));
-    for (QFrame* card : {confirm_card_, name_card_}) {
-        card->layout()->setContentsMargins(pad, pad, pad, pad);
-        card->layout()->setSpacing(px(14 * scale));
-        card->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setFont(heading_font);
-    }
-    confirm_card_->setFixedWidth(px(440 * scale));
-    preview_->setFixedHeight(px(230 * scale));
-    name_card_->setFixedWidth(px(460 * scale));
-    confirm_text_->setFont(style::scaled_font(12, scale));
-    name_text_->setFont(style::scaled_font(12, scale));
-    const int mage_px = px(44 * scale);
-    for (std::size_t i = 0; i < 3; ++i) {
-        name_pictures_[i]->setPixmap(scaled_picture(name_pictures_[i]->property("icon").toString(),
-                                                    QSize(mage_px, mage_px), devicePixelRatioF()));
-        name_fields_[i]->setFont(style::scaled_font(13, scale));
-        name_fields_[i]->setMinimumHeight(px(38 * scale));
-    }
+    preview_->scale_with(this);
     for (QPushButton* button : {close_, confirm_, confirm_cancel_, start_game_, name_cancel_}) {
-        button->setFont(style::scaled_font(13, scale, true));
-        button->setMinimumHeight(px(44 * scale));
-        button->setMinimumWidth(px(130 * scale));
+        scaler->font(button, 13, true);
+        scaler->min_height(button, 44);
+        scaler->also([button](double scale) { button->setMinimumWidth(px(130 * scale)); });
     }
 }
 

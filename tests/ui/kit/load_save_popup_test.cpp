@@ -1,4 +1,4 @@
-#include "ui/kit/save_slot_chooser.h"
+#include "ui/kit/load_save_popup.h"
 
 #include <gtest/gtest.h>
 
