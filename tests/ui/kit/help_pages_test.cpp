@@ -1,5 +1,5 @@
-#include "ui/kit/help_page_view.h"
 #include "ui/kit/help_pages.h"
+#include "ui/kit/help_page_view.h"
 #include "ui/kit/how_to_play_popup.h"
 
 #include <gtest/gtest.h>
