@@ -69,7 +69,7 @@ class PictureView : public QWidget {
 // --- PortraitButton ------------------------------------------------------------------------
 
 PortraitButton::PortraitButton(const QString& text, const QString& picture, QWidget* parent)
-    : QAbstractButton(parent), picture_(picture) {
+    : HoverButton(parent), picture_(picture) {
     setText(text);
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -86,25 +86,13 @@ QSize PortraitButton::minimumSizeHint() const {
     return {96, 110};
 }
 
-void PortraitButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void PortraitButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void PortraitButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // Hover lights the whole tile and rings it in gold; keyboard focus rings it in the focus
     // colour.
-    const bool lit = isEnabled() && hovered_;
+    const bool lit = isEnabled() && hovered();
     const bool focused = isEnabled() && hasFocus();
     const bool ringed = lit || focused;
     const qreal edge = std::max(2.0, height() / 90.0);

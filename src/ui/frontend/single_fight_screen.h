@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QString>
 
+#include "ui/kit/hover_button.h"
 #include "ui/kit/navigator.h"
 
 class QFrame;
@@ -19,7 +20,7 @@ class Globals;
 // A portrait tile: a picture from the images folder that scales with the button, and a
 // caption under it. Expands to fill its share of a grid. Used for enemies wherever one is
 // picked.
-class PortraitButton : public QAbstractButton {
+class PortraitButton : public HoverButton {
     Q_OBJECT
 
   public:
@@ -33,12 +34,9 @@ class PortraitButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
     QString picture_;
-    bool hovered_ = false;
 };
 
 // The single-fight screen (`Game`): any enemy of the roster, fought at once with the three

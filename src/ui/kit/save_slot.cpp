@@ -71,7 +71,7 @@ QString save_date_text(long long timestamp) {
                              utc.tm_mday, utc.tm_hour, utc.tm_min);
 }
 
-SaveSlot::SaveSlot(const QString& object_name, QWidget* parent) : QAbstractButton(parent) {
+SaveSlot::SaveSlot(const QString& object_name, QWidget* parent) : HoverButton(parent) {
     setObjectName(object_name);
     if (!object_name.isEmpty() && object_name.back().isDigit()) {
         slot_index_ = object_name.back().digitValue();
@@ -358,18 +358,6 @@ QSize SaveSlot::minimumSizeHint() const {
     return {px(180 * scale_), px(200 * scale_)};
 }
 
-void SaveSlot::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void SaveSlot::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void SaveSlot::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange) {
@@ -383,7 +371,7 @@ void SaveSlot::paintEvent(QPaintEvent*) {
 
     // A button that cannot be pressed (the preview) never lights up.
     const bool pressable = !testAttribute(Qt::WA_TransparentForMouseEvents);
-    const bool lit = isEnabled() && pressable && hovered_;
+    const bool lit = isEnabled() && pressable && hovered();
     const qreal edge = std::max(2.0, 2.0 * scale_);
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const qreal radius = 14 * scale_;

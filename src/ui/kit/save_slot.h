@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "rules/core/save_slots.h"
+#include "ui/kit/hover_button.h"
 
 class QLabel;
 
@@ -35,7 +36,7 @@ QString save_date_text(long long timestamp);
 // One save slot as a button: either a single line ("Save Slot 2: Empty") or, for a saved
 // game, a details group with the slot's title, the three mages' names, the next enemy's
 // picture and text, and the date of the save. It shows what it is given and reads nothing.
-class SaveSlot : public QAbstractButton {
+class SaveSlot : public HoverButton {
     Q_OBJECT
 
   public:
@@ -84,8 +85,6 @@ class SaveSlot : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
@@ -107,7 +106,6 @@ class SaveSlot : public QAbstractButton {
     SlotState shown_state_ = SlotState::missing;
     int slot_index_ = -1;
     bool filled_ = false;
-    bool hovered_ = false;
     double scale_ = 1.0;
 };
 

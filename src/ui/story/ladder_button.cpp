@@ -32,7 +32,7 @@ QString standing_caption(LadderStanding standing) {
 
 LadderButton::LadderButton(const QString& name, const QString& picture, const QString& description,
                            int ladder_index, LadderStanding standing, QWidget* parent)
-    : QAbstractButton(parent),
+    : HoverButton(parent),
       picture_(picture),
       description_(description),
       ladder_index_(ladder_index),
@@ -65,23 +65,11 @@ QSize LadderButton::minimumSizeHint() const {
             std::max(kLadderButtonMinHeight, px(kLadderButtonMinHeight * scale_))};
 }
 
-void LadderButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void LadderButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void LadderButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const bool lit = isEnabled() && hovered_;
+    const bool lit = isEnabled() && hovered();
     const bool next = standing_ == LadderStanding::next;
     const qreal edge = std::max(2.0, 2.0 * scale_);
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);

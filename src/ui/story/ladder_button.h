@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractButton>
+
 #include <QString>
+#include "ui/kit/hover_button.h"
 
 namespace kv {
 
@@ -10,7 +12,7 @@ enum class LadderStanding { beaten, next, locked };
 
 // One rung of the enemy ladder: the enemy's picture filling the left of the button, its name,
 // where it stands and its description. Expands in both directions and is at least 75 high.
-class LadderButton : public QAbstractButton {
+class LadderButton : public HoverButton {
     Q_OBJECT
 
   public:
@@ -28,15 +30,12 @@ class LadderButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
     QString picture_;
     QString description_;
     int ladder_index_;
     LadderStanding standing_;
-    bool hovered_ = false;
     double scale_ = 1.0;
 };
 
