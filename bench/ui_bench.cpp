@@ -37,8 +37,8 @@
 
 namespace {
 
-struct Game {
-    Game() : g(carddict, 99) {
+struct SingleFightScreen {
+    SingleFightScreen() : g(carddict, 99) {
         g.console = &kv::quiet_console();
         g.chosen_enemy = g.characters.enemy_record("Wolf");
         navigator.resize(1280, 720);
@@ -63,7 +63,7 @@ struct Game {
 
 // Creating the battle screen, laid out and painted once, as the switch shows it.
 void BM_CreateBattleScreen(benchmark::State& state) {
-    Game game;
+    SingleFightScreen game;
     for (auto _ : state) {
         game.navigator.switch_to(kv::ScreenKind::Battle);
         game.battle()->grab();
@@ -76,7 +76,7 @@ BENCHMARK(BM_CreateBattleScreen)->Unit(benchmark::kMillisecond);
 
 // Creating the main menu with its card library, laid out and painted once.
 void BM_CreateMainMenu(benchmark::State& state) {
-    Game game;
+    SingleFightScreen game;
     for (auto _ : state) {
         game.navigator.switch_to(kv::ScreenKind::MainMenu);
         game.navigator.current()->grab();
@@ -105,7 +105,7 @@ class PaintCounter : public QObject {
 // paint, tick or animate. Reports the paints, running animations and timers over 300 ms of
 // idle event loop (all should be 0); the CPU time is what the idle loop costs.
 void BM_IdleBattleScreen(benchmark::State& state) {
-    Game game;
+    SingleFightScreen game;
     game.navigator.switch_to(kv::ScreenKind::Battle);
     kv::BattleScreen* screen = game.battle();
     screen->engine().bonus_action(kv::ManaColor::red);
@@ -140,7 +140,7 @@ BENCHMARK(BM_IdleBattleScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 // One bonus action and its undo: each a resolution and a full refresh of the screen, then the
 // event loop paints what changed, as a frame would.
 void BM_BonusActionAndUndo(benchmark::State& state) {
-    Game game;
+    SingleFightScreen game;
     game.navigator.switch_to(kv::ScreenKind::Battle);
     kv::BattleScreen* screen = game.battle();
     for (auto _ : state) {
@@ -155,7 +155,7 @@ BENCHMARK(BM_BonusActionAndUndo)->Unit(benchmark::kMillisecond);
 
 // One card play and its undo, each with the full refresh and the repaint of what changed.
 void BM_CardPlayAndUndo(benchmark::State& state) {
-    Game game;
+    SingleFightScreen game;
     game.navigator.switch_to(kv::ScreenKind::Battle);
     kv::BattleScreen* screen = game.battle();
     kv::Character& mage = *screen->engine().active();
@@ -186,8 +186,8 @@ struct Campaign {
         kv::register_frontend_screens(navigator, g);
         navigator.show();
     }
-    kv::StoryMode* town() { return static_cast<kv::StoryMode*>(navigator.current()); }
-    kv::StoryMode* open_town() {
+    kv::TownScreen* town() { return static_cast<kv::TownScreen*>(navigator.current()); }
+    kv::TownScreen* open_town() {
         navigator.switch_to(kv::ScreenKind::StoryMode);
         QApplication::processEvents();
         return town();
@@ -222,7 +222,7 @@ BENCHMARK(BM_CreateTownScreen)->Unit(benchmark::kMillisecond);
 // The town's refresh: the three mages' panels and the road so far, then the repaint.
 void BM_TownRefresh(benchmark::State& state) {
     Campaign game;
-    kv::StoryMode* town = game.open_town();
+    kv::TownScreen* town = game.open_town();
     for (auto _ : state) {
         town->refresh_ui();
         frame(town);
@@ -233,7 +233,7 @@ BENCHMARK(BM_TownRefresh)->Unit(benchmark::kMillisecond);
 // Opening the shop for the blue mage from the town, down to the shop's frame at rest.
 void BM_OpenShop(benchmark::State& state) {
     Campaign game;
-    kv::StoryMode* town = game.open_town();
+    kv::TownScreen* town = game.open_town();
     kv::CharacterPanel* blue = town->mage_panels().front();
     for (auto _ : state) {
         town->switch_to_shop(blue);
@@ -248,7 +248,7 @@ BENCHMARK(BM_OpenShop)->Unit(benchmark::kMillisecond);
 
 // A shop opened for the blue mage, as the town shows it.
 kv::Shop& open_shop(Campaign& game) {
-    kv::StoryMode* town = game.open_town();
+    kv::TownScreen* town = game.open_town();
     town->switch_to_shop(town->mage_panels().front());
     frame(town);
     return *town->shop();
@@ -294,7 +294,7 @@ BENCHMARK(BM_ShopBuyUpgrade)->Unit(benchmark::kMillisecond);
 // Opening the deck editor on the blue mage's piles from the town's card library.
 void BM_OpenDeckEditor(benchmark::State& state) {
     Campaign game;
-    kv::StoryMode* town = game.open_town();
+    kv::TownScreen* town = game.open_town();
     kv::CharacterPanel* blue = town->mage_panels().front();
     town->switch_to_cardlibrary(blue);
     frame(town);
@@ -310,7 +310,7 @@ BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond);
 // The statistics popup's tables, built from a record with a few foes fought, and shown.
 void BM_StatsPopup(benchmark::State& state) {
     Campaign game;
-    kv::StoryMode* town = game.open_town();
+    kv::TownScreen* town = game.open_town();
     kv::Record& stats = game.g.story_mode_details["enemy_stats"];
     int n = 0;
     for (const char* foe : {"Red Bat", "Wolf", "Dwarf", "Devil", "Skull Wizard"}) {

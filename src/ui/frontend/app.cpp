@@ -30,8 +30,9 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
         };
         return menu;
     });
-    navigator.register_screen(ScreenKind::Game,
-                              [&g](Navigator& nav) -> Screen* { return new Game(g, nav); });
+    navigator.register_screen(ScreenKind::Game, [&g](Navigator& nav) -> Screen* {
+        return new SingleFightScreen(g, nav);
+    });
     register_story_screen(navigator, g);
     navigator.register_screen(ScreenKind::Battle,
                               [&g](Navigator& nav) -> Screen* { return new BattleScreen(nav, g); });

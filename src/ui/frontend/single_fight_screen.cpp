@@ -155,7 +155,8 @@ void PortraitButton::paintEvent(QPaintEvent*) {
 
 // --- Game --------------------------------------------------------------------------------
 
-Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator, parent), g_(g) {
+SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* parent)
+    : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("Game"));
     setAccessibleName(QStringLiteral("Single fight"));
     // Made at the size the navigator shows it at, so its fonts and pictures are set once.
@@ -238,9 +239,9 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     for (QPushButton* button : {main_menu_, new_story_, quit_}) {
         button->setAccessibleName(button->text());
     }
-    connect(main_menu_, &QPushButton::clicked, this, &Game::on_main_menu_pressed);
-    connect(new_story_, &QPushButton::clicked, this, &Game::on_new_story_pressed);
-    connect(quit_, &QPushButton::clicked, this, &Game::on_quit_pressed);
+    connect(main_menu_, &QPushButton::clicked, this, &SingleFightScreen::on_main_menu_pressed);
+    connect(new_story_, &QPushButton::clicked, this, &SingleFightScreen::on_new_story_pressed);
+    connect(quit_, &QPushButton::clicked, this, &SingleFightScreen::on_quit_pressed);
 
     auto* footer = new QHBoxLayout;
     footer->addWidget(main_menu_);
@@ -257,36 +258,36 @@ Game::Game(Globals& g, Navigator& navigator, QWidget* parent) : Screen(navigator
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     cancel->setAutoRepeat(false);
-    connect(cancel, &QShortcut::activated, this, &Game::on_quit_pressed);
-    connect(cancel, &QShortcut::activatedAmbiguously, this, &Game::on_quit_pressed);
+    connect(cancel, &QShortcut::activated, this, &SingleFightScreen::on_quit_pressed);
+    connect(cancel, &QShortcut::activatedAmbiguously, this, &SingleFightScreen::on_quit_pressed);
 
     scale_with_window();
 }
 
-void Game::on_enemy_pressed(QAbstractButton* button) {
+void SingleFightScreen::on_enemy_pressed(QAbstractButton* button) {
     if (begin_single_fight(g_, button->objectName().toStdString())) {
         navigator().switch_to(ScreenKind::Battle);
     }
 }
 
-void Game::on_main_menu_pressed() {
+void SingleFightScreen::on_main_menu_pressed() {
     navigator().switch_to(ScreenKind::MainMenu);
 }
 
-void Game::on_new_story_pressed() {
+void SingleFightScreen::on_new_story_pressed() {
     navigator().switch_to(ScreenKind::StoryMode);
 }
 
-void Game::on_quit_pressed() {
+void SingleFightScreen::on_quit_pressed() {
     navigator().end_program();
 }
 
-void Game::paintEvent(QPaintEvent*) {
+void SingleFightScreen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     style::paint_backdrop(painter, rect(), kGlowCentre);
 }
 
-void Game::scale_with_window() {
+void SingleFightScreen::scale_with_window() {
     auto* scaler = new Scaler(this);
     scaler->also([this](double scale) {
         QFont title_font = style::scaled_font(30, scale, true);

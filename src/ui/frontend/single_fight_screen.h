@@ -41,11 +41,11 @@ class PortraitButton : public HoverButton {
 
 // The single-fight screen (`Game`): any enemy of the roster, fought at once with the three
 // starting mages outside the story. Also leads to the main menu, to a new story, or out.
-class Game : public Screen {
+class SingleFightScreen : public Screen {
     Q_OBJECT
 
   public:
-    Game(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
+    SingleFightScreen(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
 
     // The enemy buttons in roster order.
     const std::vector<PortraitButton*>& enemy_buttons() const { return enemy_buttons_; }

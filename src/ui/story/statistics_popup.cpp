@@ -20,7 +20,7 @@
 
 namespace kv {
 
-StatsPopup::StatsPopup(Globals& g, QWidget* holder)
+StatisticsPopup::StatisticsPopup(Globals& g, QWidget* holder)
     : PopupCard(holder, QStringLiteral("StatsPopup"), 190), g_(g), holder_(holder) {
     setAccessibleName(QStringLiteral("Statistics"));
     card()->setObjectName(QStringLiteral("StatsCard"));
@@ -36,9 +36,9 @@ StatsPopup::StatsPopup(Globals& g, QWidget* holder)
     raw_ = add_button(QStringLiteral("Raw Data"), QStringLiteral("RawData"));
     close_ = add_button(QStringLiteral("Close"), QStringLiteral("CloseStats"), "primary");
 
-    connect(pretty_, &QPushButton::clicked, this, &StatsPopup::on_pretty_data_pressed);
-    connect(raw_, &QPushButton::clicked, this, &StatsPopup::on_raw_data_pressed);
-    connect(close_, &QPushButton::clicked, this, &StatsPopup::on_close_stats_pressed);
+    connect(pretty_, &QPushButton::clicked, this, &StatisticsPopup::on_pretty_data_pressed);
+    connect(raw_, &QPushButton::clicked, this, &StatisticsPopup::on_raw_data_pressed);
+    connect(close_, &QPushButton::clicked, this, &StatisticsPopup::on_close_stats_pressed);
 
     set_keys(close_, nullptr);
     set_width(1.0, 0, 980);
@@ -58,7 +58,7 @@ StatsPopup::StatsPopup(Globals& g, QWidget* holder)
     scaler().apply();
 }
 
-void StatsPopup::on_stats_pressed() {
+void StatisticsPopup::on_stats_pressed() {
     update_stats_pretty();
     pretty_->setEnabled(false);
     raw_->setEnabled(true);
@@ -76,31 +76,31 @@ void StatsPopup::on_stats_pressed() {
     close_->setFocus();
 }
 
-void StatsPopup::on_pretty_data_pressed() {
+void StatisticsPopup::on_pretty_data_pressed() {
     update_stats_pretty();
     pretty_->setEnabled(false);
     raw_->setEnabled(true);
     raw_->setFocus();
 }
 
-void StatsPopup::on_raw_data_pressed() {
+void StatisticsPopup::on_raw_data_pressed() {
     update_stats_raw();
     pretty_->setEnabled(true);
     raw_->setEnabled(false);
     pretty_->setFocus();
 }
 
-void StatsPopup::on_close_stats_pressed() {
+void StatisticsPopup::on_close_stats_pressed() {
     hide();
 }
 
-void StatsPopup::update_stats_pretty() {
+void StatisticsPopup::update_stats_pretty() {
     showing_raw_ = false;
     stats_text_->setFont(style::scaled_font(12.5, scaler().scale()));
     stats_text_->set_markup(statistics_markup(g_.story_mode_details));
 }
 
-void StatsPopup::update_stats_raw() {
+void StatisticsPopup::update_stats_raw() {
     showing_raw_ = true;
     // The JSON is shown as plain text, so its tabs indent and a name is never read as markup.
     // The view forgets its markup first: the next pretty view is then always drawn anew.
@@ -112,7 +112,7 @@ void StatsPopup::update_stats_raw() {
     stats_text_->setPlainText(QString::fromStdString(statistics_raw_text(g_.story_mode_details)));
 }
 
-void StatsPopup::paintEvent(QPaintEvent* event) {
+void StatisticsPopup::paintEvent(QPaintEvent* event) {
     // Dims whatever the holder shows beneath.
     if (!beneath_.isNull()) {
         QPainter painter(this);
@@ -121,30 +121,30 @@ void StatsPopup::paintEvent(QPaintEvent* event) {
     PopupCard::paintEvent(event);
 }
 
-void StatsPopup::showEvent(QShowEvent* event) {
+void StatisticsPopup::showEvent(QShowEvent* event) {
     PopupCard::showEvent(event);
     // The style sheet's polish on showing resets the fonts set before it: set them again.
     scaler().apply();
 }
 
-void StatsPopup::hideEvent(QHideEvent* event) {
+void StatisticsPopup::hideEvent(QHideEvent* event) {
     PopupCard::hideEvent(event);
     forget_beneath();
 }
 
-void StatsPopup::forget_beneath() {
+void StatisticsPopup::forget_beneath() {
     beneath_ = QImage();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void StatsPopup::resizeEvent(QResizeEvent* event) {
+void StatisticsPopup::resizeEvent(QResizeEvent* event) {
     PopupCard::resizeEvent(event);
     if (!beneath_.isNull() && beneath_.deviceIndependentSize().toSize() != size()) {
         forget_beneath();  // the screen beneath is laid out anew: let it paint itself again
     }
 }
 
-void StatsPopup::scale_text(double scale) {
+void StatisticsPopup::scale_text(double scale) {
     if (showing_raw_) {
         QFont mono = stats_text_->font();
         mono.setPointSizeF(std::max(6.0, 11.0 * scale));

@@ -16,11 +16,11 @@ class RichTextView;
 // whole story record as indented JSON (the raw view). It reads the record and never changes
 // it; each view's text is rebuilt from the record as it stands when the view is chosen. It
 // lies above everything its holder shows, dims it and keeps clicks from reaching it.
-class StatsPopup : public PopupCard {
+class StatisticsPopup : public PopupCard {
     Q_OBJECT
 
   public:
-    StatsPopup(Globals& g, QWidget* holder);
+    StatisticsPopup(Globals& g, QWidget* holder);
 
     // The town's statistics button: the pretty view, freshly built, then the popup shown.
     void on_stats_pressed();

@@ -53,7 +53,7 @@ QFont serif_font(double points, double scale) {
 
 // --- StoryMode -----------------------------------------------------------------------------
 
-StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
+TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
     : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("StoryMode"));
     setAccessibleName(QStringLiteral("Town"));
@@ -83,7 +83,7 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     build_party();
     // Made after the party: Tab goes from the town's buttons to the mages, then to the foes.
     ladder_ = new EnemyLadder(g_, story_container_, *scaler_);
-    connect(ladder_, &EnemyLadder::enemy_pressed, this, &StoryMode::on_enemy_pressed);
+    connect(ladder_, &EnemyLadder::enemy_pressed, this, &TownScreen::on_enemy_pressed);
     journey_ = new JourneyPanel(story_container_, *scaler_);
     auto* party_column = new QVBoxLayout;
     party_column->addWidget(party_list_);
@@ -99,10 +99,10 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     // The notice of a save that did not happen.
     save_message_ = new SaveMessage(this);
     connect(save_message_->ok_button(), &QPushButton::clicked, this,
-            &StoryMode::on_save_message_ok_pressed);
+            &TownScreen::on_save_message_ok_pressed);
 
     how_to_play_ = new HowToPlayPopup(this);
-    stats_popup_ = new StatsPopup(g_, this);
+    stats_popup_ = new StatisticsPopup(g_, this);
 
     refresh_ui();
 
@@ -110,14 +110,14 @@ StoryMode::StoryMode(Globals& g, Navigator& navigator, QWidget* parent)
     QTimer::singleShot(0, lifetime(), [this] { ladder_->show_next(); });
 }
 
-StoryMode::~StoryMode() {
+TownScreen::~TownScreen() {
     // The panels show characters this screen owns: let the panels go first.
     for (CharacterPanel* panel : mage_panels_) {
         delete panel;
     }
 }
 
-void StoryMode::build_header() {
+void TownScreen::build_header() {
     // The header: the town's name, what the last save did, and the town's buttons.
     title_ = new QLabel(QStringLiteral("Town"), story_container_);
     title_->setObjectName(QStringLiteral("Title"));
@@ -148,14 +148,14 @@ void StoryMode::build_header() {
         const char* caption;
         const char* name;
         const char* role;
-        void (StoryMode::*handler)();
+        void (TownScreen::*handler)();
     };
     const TownButton town_buttons[] = {
-        {"Statistics", "Stats", "", &StoryMode::on_stats_pressed},
-        {"How To Play", "Help", "", &StoryMode::on_help_pressed},
-        {"Save Game", "SaveGame", "primary", &StoryMode::on_save_game_pressed},
-        {"Main Menu", "MainMenu", "", &StoryMode::on_main_menu_pressed},
-        {"Quit", "Quit", "quiet", &StoryMode::on_quit_pressed},
+        {"Statistics", "Stats", "", &TownScreen::on_stats_pressed},
+        {"How To Play", "Help", "", &TownScreen::on_help_pressed},
+        {"Save Game", "SaveGame", "primary", &TownScreen::on_save_game_pressed},
+        {"Main Menu", "MainMenu", "", &TownScreen::on_main_menu_pressed},
+        {"Quit", "Quit", "quiet", &TownScreen::on_quit_pressed},
     };
     for (const TownButton& each : town_buttons) {
         QPushButton* button =
@@ -168,7 +168,7 @@ void StoryMode::build_header() {
     static_cast<QVBoxLayout*>(story_container_->layout())->addLayout(header);
 }
 
-void StoryMode::build_party() {
+void TownScreen::build_party() {
     auto* party = static_cast<QVBoxLayout*>(party_list_->layout());
     for (const char* mage_color : kMageColors) {
         auto mage = std::make_unique<Character>(
@@ -185,7 +185,7 @@ void StoryMode::build_party() {
     }
 }
 
-void StoryMode::build_confirm_dialog() {
+void TownScreen::build_confirm_dialog() {
     // The confirmation dialog: a question and one of three groups of answers.
     confirm_dialog_ = new ConfirmDialog(this);
     main_menu_confirm_ = confirm_dialog_->add_group("MainMenuConfirm");
@@ -196,18 +196,18 @@ void StoryMode::build_confirm_dialog() {
         const char* caption;
         const char* name;
         const char* role;
-        void (StoryMode::*handler)();
+        void (TownScreen::*handler)();
     };
     const Answer answers[] = {
         {main_menu_confirm_, "Leave Without Saving", "MainMenuDontSave", "",
-         &StoryMode::on_main_menu_dont_save_pressed},
+         &TownScreen::on_main_menu_dont_save_pressed},
         {main_menu_confirm_, "Save and Leave", "MainMenuSave", "primary",
-         &StoryMode::on_main_menu_save_pressed},
+         &TownScreen::on_main_menu_save_pressed},
         {quit_confirm_, "Quit Without Saving", "QuitDontSave", "",
-         &StoryMode::on_quit_dont_save_pressed},
-        {quit_confirm_, "Save and Quit", "QuitSave", "primary", &StoryMode::on_quit_save_pressed},
+         &TownScreen::on_quit_dont_save_pressed},
+        {quit_confirm_, "Save and Quit", "QuitSave", "primary", &TownScreen::on_quit_save_pressed},
         {save_confirm_, "Save", "SaveConfirmButton", "primary",
-         &StoryMode::on_save_confirm_pressed},
+         &TownScreen::on_save_confirm_pressed},
     };
     for (const Answer& answer : answers) {
         QPushButton* button = confirm_dialog_->add_answer(
@@ -215,37 +215,37 @@ void StoryMode::build_confirm_dialog() {
         connect(button, &QPushButton::clicked, this, answer.handler);
     }
     connect(confirm_dialog_->cancel_button(), &QPushButton::clicked, this,
-            &StoryMode::on_cancel_pressed);
+            &TownScreen::on_cancel_pressed);
 }
 
-const std::vector<LadderButton*>& StoryMode::enemy_buttons() const {
+const std::vector<LadderButton*>& TownScreen::enemy_buttons() const {
     return ladder_->buttons();
 }
 
-QWidget* StoryMode::save_message() const {
+QWidget* TownScreen::save_message() const {
     return save_message_;
 }
 
-QLabel* StoryMode::save_message_text() const {
+QLabel* TownScreen::save_message_text() const {
     return save_message_->text();
 }
 
-QFrame* StoryMode::journey() const {
+QFrame* TownScreen::journey() const {
     return journey_;
 }
 
-QLabel* StoryMode::journey_text() const {
+QLabel* TownScreen::journey_text() const {
     return journey_->text();
 }
 
-void StoryMode::refresh_ui() {
+void TownScreen::refresh_ui() {
     for (CharacterPanel* panel : mage_panels_) {
         panel->refresh_ui(g_);
     }
     journey_->show_story(g_);
 }
 
-void StoryMode::on_enemy_pressed(QAbstractButton* button) {
+void TownScreen::on_enemy_pressed(QAbstractButton* button) {
     if (button == nullptr || !button->isEnabled()) {
         return;
     }
@@ -257,15 +257,15 @@ void StoryMode::on_enemy_pressed(QAbstractButton* button) {
 
 // --- the confirmation dialog and saving ----------------------------------------------------
 
-QWidget* StoryMode::confirm_dialog() const {
+QWidget* TownScreen::confirm_dialog() const {
     return confirm_dialog_;
 }
 
-QLabel* StoryMode::confirm_text() const {
+QLabel* TownScreen::confirm_text() const {
     return confirm_dialog_->text();
 }
 
-bool StoryMode::close_requested() {
+bool TownScreen::close_requested() {
     // Closing the window asks what the Quit button asks, when there is something to lose.
     if (!story_differs_from_slot(g_)) {
         return true;
@@ -274,55 +274,55 @@ bool StoryMode::close_requested() {
     return false;
 }
 
-void StoryMode::show_confirm_dialog(const QString& text, QWidget* group) {
+void TownScreen::show_confirm_dialog(const QString& text, QWidget* group) {
     confirm_dialog_->ask(text, group);
     story_container_->hide();
 }
 
-void StoryMode::on_main_menu_pressed() {
+void TownScreen::on_main_menu_pressed() {
     show_confirm_dialog(QStringLiteral("Do you want to save before going back to the main menu?"),
                         main_menu_confirm_);
 }
 
-void StoryMode::on_quit_pressed() {
+void TownScreen::on_quit_pressed() {
     show_confirm_dialog(QStringLiteral("Do you want to save before quitting?"), quit_confirm_);
 }
 
-void StoryMode::on_save_game_pressed() {
+void TownScreen::on_save_game_pressed() {
     show_confirm_dialog(QStringLiteral("Do you want to update the chosen save slot?"),
                         save_confirm_);
 }
 
-void StoryMode::on_main_menu_save_pressed() {
+void TownScreen::on_main_menu_save_pressed() {
     save_then(AfterSave::main_menu);
 }
 
-void StoryMode::on_main_menu_dont_save_pressed() {
+void TownScreen::on_main_menu_dont_save_pressed() {
     navigator().switch_to(ScreenKind::MainMenu);
 }
 
-void StoryMode::on_quit_save_pressed() {
+void TownScreen::on_quit_save_pressed() {
     save_then(AfterSave::quit);
 }
 
-void StoryMode::on_quit_dont_save_pressed() {
+void TownScreen::on_quit_dont_save_pressed() {
     navigator().end_program();
 }
 
-void StoryMode::on_save_confirm_pressed() {
+void TownScreen::on_save_confirm_pressed() {
     save_then(AfterSave::stay);
 }
 
-void StoryMode::on_cancel_pressed() {
+void TownScreen::on_cancel_pressed() {
     hide_confirm_dialog();
 }
 
-void StoryMode::hide_confirm_dialog() {
+void TownScreen::hide_confirm_dialog() {
     confirm_dialog_->hide();
     story_container_->show();
 }
 
-void StoryMode::save_then(AfterSave after) {
+void TownScreen::save_then(AfterSave after) {
     hide_confirm_dialog();
     if (!g_.chosen_save_slot_index && !g_.story_mode_details.empty()) {
         // A story begun from the single-fight screen has no slot yet: ask for one.
@@ -335,7 +335,7 @@ void StoryMode::save_then(AfterSave after) {
     finish_save(after);
 }
 
-void StoryMode::finish_save(AfterSave after) {
+void TownScreen::finish_save(AfterSave after) {
     const SaveResult result = save_story(g_, unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
         show_save_message(
@@ -353,7 +353,7 @@ void StoryMode::finish_save(AfterSave after) {
     go_on(after);
 }
 
-void StoryMode::go_on(AfterSave after) {
+void TownScreen::go_on(AfterSave after) {
     switch (after) {
         case AfterSave::stay:
             break;
@@ -366,7 +366,7 @@ void StoryMode::go_on(AfterSave after) {
     }
 }
 
-LoadSavePopup& StoryMode::chooser() {
+LoadSavePopup& TownScreen::chooser() {
     if (chooser_ == nullptr) {
         chooser_ = new LoadSavePopup(g_, this);
         connect(chooser_, &LoadSavePopup::save_slot_chosen, this, [this](int index) {
@@ -382,25 +382,25 @@ LoadSavePopup& StoryMode::chooser() {
     return *chooser_;
 }
 
-void StoryMode::show_save_message(const QString& title, const QString& text) {
+void TownScreen::show_save_message(const QString& title, const QString& text) {
     save_message_->tell(title, text);
 }
 
-void StoryMode::on_save_message_ok_pressed() {
+void TownScreen::on_save_message_ok_pressed() {
     save_message_->hide();
 }
 
-void StoryMode::on_help_pressed() {
+void TownScreen::on_help_pressed() {
     how_to_play_->show_popup();
 }
 
-void StoryMode::on_stats_pressed() {
+void TownScreen::on_stats_pressed() {
     stats_popup_->on_stats_pressed();
 }
 
 // --- sliding panels ------------------------------------------------------------------------
 
-CardLibrary* StoryMode::card_library() {
+CardLibrary* TownScreen::card_library() {
     if (card_library_ == nullptr) {
         card_library_ = new CardLibrary(g_, this);
         panels_->add_panel(card_library_);
@@ -408,23 +408,23 @@ CardLibrary* StoryMode::card_library() {
         card_library_->stackUnder(shop_ != nullptr ? static_cast<QWidget*>(shop_)
                                                    : confirm_dialog_);
         connect(card_library_->back_button(), &QAbstractButton::clicked, this,
-                &StoryMode::on_card_library_back_pressed);
+                &TownScreen::on_card_library_back_pressed);
     }
     return card_library_;
 }
 
-Shop* StoryMode::shop() {
+Shop* TownScreen::shop() {
     if (shop_ == nullptr) {
         shop_ = new Shop(g_, this);
         panels_->add_panel(shop_);
         shop_->stackUnder(confirm_dialog_);
         connect(shop_->back_button(), &QAbstractButton::clicked, this,
-                &StoryMode::on_shop_back_pressed);
+                &TownScreen::on_shop_back_pressed);
     }
     return shop_;
 }
 
-void StoryMode::switch_to_cardlibrary(CharacterPanel* panel) {
+void TownScreen::switch_to_cardlibrary(CharacterPanel* panel) {
     if (panel == nullptr) {
         return;
     }
@@ -434,13 +434,13 @@ void StoryMode::switch_to_cardlibrary(CharacterPanel* panel) {
     switch_to_tab(library);
 }
 
-void StoryMode::on_card_library_back_pressed() {
+void TownScreen::on_card_library_back_pressed() {
     // The deck editor may have changed the record.
     refresh_ui();
     switch_to_storymode(card_library_);
 }
 
-void StoryMode::switch_to_shop(CharacterPanel* panel) {
+void TownScreen::switch_to_shop(CharacterPanel* panel) {
     if (panel == nullptr) {
         return;
     }
@@ -451,7 +451,7 @@ void StoryMode::switch_to_shop(CharacterPanel* panel) {
     switch_to_tab(town_shop);
 }
 
-void StoryMode::on_shop_back_pressed() {
+void TownScreen::on_shop_back_pressed() {
     if (shop_ == nullptr) {
         return;
     }
@@ -461,7 +461,7 @@ void StoryMode::on_shop_back_pressed() {
     switch_to_storymode(shop_);
 }
 
-void StoryMode::switch_to_tab(QWidget* panel) {
+void TownScreen::switch_to_tab(QWidget* panel) {
     if (panel == nullptr) {
         return;
     }
@@ -469,7 +469,7 @@ void StoryMode::switch_to_tab(QWidget* panel) {
     panels_->open(panel);
 }
 
-void StoryMode::switch_to_storymode(QWidget* panel) {
+void TownScreen::switch_to_storymode(QWidget* panel) {
     if (panel == nullptr) {
         return;
     }
@@ -477,11 +477,11 @@ void StoryMode::switch_to_storymode(QWidget* panel) {
     panels_->close(panel);
 }
 
-void StoryMode::on_menu_resized() {
+void TownScreen::on_menu_resized() {
     panels_->follow_resize();
 }
 
-void StoryMode::paintEvent(QPaintEvent*) {
+void TownScreen::paintEvent(QPaintEvent*) {
     // Seen behind the dialogs while the town itself is hidden.
     QPainter painter(this);
     style::paint_backdrop(painter, rect(), QPointF(0.5, 0.4));
@@ -489,7 +489,7 @@ void StoryMode::paintEvent(QPaintEvent*) {
 
 void register_story_screen(Navigator& navigator, Globals& g) {
     navigator.register_screen(ScreenKind::StoryMode,
-                              [&g](Navigator& nav) -> Screen* { return new StoryMode(g, nav); });
+                              [&g](Navigator& nav) -> Screen* { return new TownScreen(g, nav); });
 }
 
 }  // namespace kv

@@ -28,7 +28,7 @@ class SaveMessage;
 class Scaler;
 class Shop;
 class SlidingPanels;
-class StatsPopup;
+class StatisticsPopup;
 
 // The town screen (`StoryMode`), the story's hub between battles: the three mages of the story
 // record, the enemy ladder, and the buttons to save, to go back to the main menu, to quit, to
@@ -37,12 +37,12 @@ class StatsPopup;
 // Saving tells the player what happened: a save that fails keeps the player in town with the
 // reason on screen, and a story with no save slot yet (begun from the single-fight screen)
 // asks for a slot first; declining leaves the story unsaved, and the player is told so.
-class StoryMode : public Screen {
+class TownScreen : public Screen {
     Q_OBJECT
 
   public:
-    StoryMode(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
-    ~StoryMode() override;
+    TownScreen(Globals& g, Navigator& navigator, QWidget* parent = nullptr);
+    ~TownScreen() override;
 
     // The two further sliding panels: the card library, opened on a mage's deck, and the shop.
     // Each is made the first time it is asked for, off to the left like a panel made with
@@ -67,7 +67,7 @@ class StoryMode : public Screen {
     // The line beside the town's buttons that tells where the last save went.
     QLabel* save_notice() const { return save_notice_; }
     HowToPlayPopup* how_to_play() const { return how_to_play_; }
-    StatsPopup* stats_popup() const { return stats_popup_; }
+    StatisticsPopup* stats_popup() const { return stats_popup_; }
     // The slot chooser of a story without a slot; made the first time it is needed.
     LoadSavePopup* save_slot_chooser() const { return chooser_; }
     SlidingPanels& panels() const { return *panels_; }
@@ -141,7 +141,7 @@ class StoryMode : public Screen {
     SaveMessage* save_message_ = nullptr;
 
     HowToPlayPopup* how_to_play_ = nullptr;
-    StatsPopup* stats_popup_ = nullptr;
+    StatisticsPopup* stats_popup_ = nullptr;
     LoadSavePopup* chooser_ = nullptr;
     AfterSave pending_after_save_ = AfterSave::stay;
 

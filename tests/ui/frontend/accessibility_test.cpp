@@ -290,7 +290,7 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     // A story: the town, its popups, a mage's deck and its editor, the shop.
     create_story_record(w.g);
     w.g.story_mode_details["red_mage"]["gold"] = 500;
-    auto* town = qobject_cast<StoryMode*>(open(ScreenKind::StoryMode));
+    auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
     ASSERT_NE(town, nullptr);
     check_names("town");
     press(QStringLiteral("Stats"));
@@ -496,7 +496,7 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
         key(Qt::Key_B);
 
         create_story_record(w.g);
-        auto* town = qobject_cast<StoryMode*>(open(ScreenKind::StoryMode));
+        auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
         ASSERT_NE(town, nullptr);
         check("town");
         press(QStringLiteral("Stats"));

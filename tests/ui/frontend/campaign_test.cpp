@@ -182,7 +182,7 @@ class Campaign : public ::testing::TestWithParam<Hands> {
     // The names the town's three panels show, blue, red, yellow.
     std::vector<std::string> town_names() {
         std::vector<std::string> names;
-        auto* town = current<StoryMode>();
+        auto* town = current<TownScreen>();
         if (town == nullptr) {
             return names;
         }
@@ -196,7 +196,7 @@ class Campaign : public ::testing::TestWithParam<Hands> {
     // The ladder the town shows: each rung's name and standing.
     std::vector<std::pair<std::string, LadderStanding>> ladder() {
         std::vector<std::pair<std::string, LadderStanding>> rungs;
-        auto* town = current<StoryMode>();
+        auto* town = current<TownScreen>();
         if (town == nullptr) {
             return rungs;
         }
@@ -279,7 +279,7 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
                             {"Red Bat", LadderStanding::beaten},
                             {"Wolf", LadderStanding::next},
                             {"Green Slime", LadderStanding::locked}}));
-    auto* town = current<StoryMode>();
+    auto* town = current<TownScreen>();
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(seen<QLabel>(town->mage_panels()[0], QStringLiteral("GoldText"))->text(),
               QStringLiteral("Gold: %1").arg(gold_before[0] + 5));
@@ -360,7 +360,7 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
                             {"Red Bat", LadderStanding::beaten},
                             {"Wolf", LadderStanding::next},
                             {"Green Slime", LadderStanding::locked}}));
-    town = current<StoryMode>();
+    town = current<TownScreen>();
     ASSERT_NE(town, nullptr);
     for (std::size_t i = 0; i < 3; ++i) {
         CharacterPanel* panel = town->mage_panels()[i];
@@ -440,7 +440,7 @@ TEST_P(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Blue Mage", "Red Mage", "Yellow Mage"}));
     EXPECT_EQ(story()["next_enemy_index"], 0);
     EXPECT_FALSE(w.g.chosen_save_slot_index.has_value());
-    auto* town = current<StoryMode>();
+    auto* town = current<TownScreen>();
 
     // Declining the slot leaves the story unsaved, and the player is told.
     press(QStringLiteral("SaveGame"));

@@ -84,7 +84,7 @@ class ClosingTheWindow : public ::testing::Test {
         create_story_record(w.g);
     }
 
-    StoryMode* town() const { return qobject_cast<StoryMode*>(app.navigator().current()); }
+    TownScreen* town() const { return qobject_cast<TownScreen*>(app.navigator().current()); }
     BattleScreen* battle() const { return qobject_cast<BattleScreen*>(app.navigator().current()); }
 
     void click(QAbstractButton* button) {

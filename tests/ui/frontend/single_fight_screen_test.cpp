@@ -19,14 +19,15 @@ namespace {
 class SingleFightTest : public ::testing::Test {
   protected:
     SingleFightTest() {
-        navigator.register_screen(
-            ScreenKind::Game, [this](Navigator& nav) -> Screen* { return new Game(world.g, nav); });
+        navigator.register_screen(ScreenKind::Game, [this](Navigator& nav) -> Screen* {
+            return new SingleFightScreen(world.g, nav);
+        });
         EXPECT_TRUE(testing::show_with_stand_ins(navigator, ends));
     }
 
-    Game& open_screen() {
+    SingleFightScreen& open_screen() {
         navigator.switch_to(ScreenKind::Game);
-        return *static_cast<Game*>(navigator.current());
+        return *static_cast<SingleFightScreen*>(navigator.current());
     }
 
     testing::World world;
@@ -35,7 +36,7 @@ class SingleFightTest : public ::testing::Test {
 };
 
 TEST_F(SingleFightTest, OneButtonPerRosterEnemyInRosterOrder) {
-    Game& game = open_screen();
+    SingleFightScreen& game = open_screen();
     const std::vector<std::string> roster_order = {
         "Red Bat", "Wolf",  "Green Slime", "Purple Slime", "Dwarf",
         "Kobold",  "Devil", "Purple Mage", "Green Witch",  "Skull Wizard"};
@@ -68,7 +69,7 @@ TEST_F(SingleFightTest, PressingAnEnemyStartsASingleFightAgainstThatRosterRecord
         SCOPED_TRACE(name);
         world.g.story_mode_active = true;  // left over from a story battle
         world.g.chosen_enemy = nullptr;
-        Game& game = open_screen();
+        SingleFightScreen& game = open_screen();
         auto* button = game.findChild<PortraitButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr);
 
@@ -104,7 +105,7 @@ TEST_F(SingleFightTest, TheFooterLeadsToTheMenuToANewStoryOrOut) {
                           Case{"NewStory", ScreenKind::StoryMode, 0}, Case{"Quit", {}, 1}}) {
         SCOPED_TRACE(c.button);
         ends = 0;
-        Game& game = open_screen();
+        SingleFightScreen& game = open_screen();
         auto* button = game.findChild<QPushButton*>(QString::fromLatin1(c.button));
         ASSERT_NE(button, nullptr);
         EXPECT_FALSE(button->accessibleName().isEmpty());
@@ -118,7 +119,7 @@ TEST_F(SingleFightTest, TheFooterLeadsToTheMenuToANewStoryOrOut) {
 }
 
 TEST_F(SingleFightTest, EscapeEndsTheProgramAtOnce) {
-    Game& game = open_screen();
+    SingleFightScreen& game = open_screen();
     game.enemy_buttons().front()->setFocus();
     QTest::keyClick(game.enemy_buttons().front(), Qt::Key_Escape);
     EXPECT_EQ(ends, 1);

@@ -124,16 +124,16 @@ class NamesOnScreen : public ::testing::Test {
         settle();
     }
 
-    StoryMode* open_town() {
+    TownScreen* open_town() {
         EXPECT_TRUE(load_story(w.g, 1));
         EXPECT_TRUE(navigator.switch_to(ScreenKind::StoryMode));
         settle();
-        return current<StoryMode>();
+        return current<TownScreen>();
     }
 
     // A story battle against the first enemy, on the turn of its first mage.
     BattleScreen* open_battle() {
-        StoryMode* town = open_town();
+        TownScreen* town = open_town();
         if (town == nullptr) {
             return nullptr;
         }
@@ -178,21 +178,21 @@ const NameView kNameViews[] = {
     {"Town", true, [](NamesOnScreen& t) -> QWidget* { return t.open_town(); }},
     {"Statistics", false,
      [](NamesOnScreen& t) -> QWidget* {
-         StoryMode* town = t.open_town();
+         TownScreen* town = t.open_town();
          town->on_stats_pressed();
          t.settle();
          return town->stats_popup();
      }},
     {"Shop", false,
      [](NamesOnScreen& t) -> QWidget* {
-         StoryMode* town = t.open_town();
+         TownScreen* town = t.open_town();
          town->switch_to_shop(town->mage_panels()[1]);
          t.settle();
          return town->shop();
      }},
     {"TownCardLibrary", false,
      [](NamesOnScreen& t) -> QWidget* {
-         StoryMode* town = t.open_town();
+         TownScreen* town = t.open_town();
          town->switch_to_cardlibrary(town->mage_panels()[0]);
          t.settle();
          return town->card_library();
@@ -307,7 +307,7 @@ TEST_F(NamesOnScreen, EveryNameFieldStopsAtTheLimit) {
         EXPECT_EQ(field->text().size(), kMaxMageNameLength);
     }
 
-    StoryMode* town = open_town();
+    TownScreen* town = open_town();
     ASSERT_NE(town, nullptr);
     for (CharacterPanel* panel : town->mage_panels()) {
         SCOPED_TRACE(panel->character().mage_color);
@@ -338,7 +338,7 @@ TEST_F(NamesOnScreen, ALongNameFromASaveIsShownCutWithTheWholeInTheTooltip) {
         EXPECT_EQ(tooltip_as_read(label), before + long_name + after);
     };
 
-    StoryMode* town = open_town();
+    TownScreen* town = open_town();
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], long_name.toStdString());
     CharacterPanel* blue = town->mage_panels()[0];

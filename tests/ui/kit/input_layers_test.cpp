@@ -140,12 +140,12 @@ class LayersTest : public ::testing::Test {
         return qobject_cast<T*>(navigator.current());
     }
 
-    StoryMode& town() {
-        if (current<StoryMode>() == nullptr) {
+    TownScreen& town() {
+        if (current<TownScreen>() == nullptr) {
             EXPECT_TRUE(navigator.switch_to(ScreenKind::StoryMode));
             settle();
         }
-        return *current<StoryMode>();
+        return *current<TownScreen>();
     }
     CharacterPanel* town_panel(int mage) { return town().mage_panels()[mage]; }
     Shop& shop_for(int mage) {
@@ -421,7 +421,7 @@ TEST_F(LayersTest, TheTownRestingBesideTheShopTakesNoTab) {
 
 TEST_F(LayersTest, PopupsOverTheTownKeepTheirTabAndCloseWithEscape) {
     ASSERT_TRUE(active);
-    StoryMode& screen = town();
+    TownScreen& screen = town();
     for (const char* opener : {"Stats", "Help"}) {
         QAbstractButton* button = shown(QString::fromLatin1(opener));
         button->setFocus();
@@ -501,7 +501,7 @@ TEST_F(LayersTest, ArrowsMoveThroughTheTilesByRowAndColumn) {
     ASSERT_TRUE(active);
     ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
     settle();
-    const auto& tiles = current<Game>()->enemy_buttons();
+    const auto& tiles = current<SingleFightScreen>()->enemy_buttons();
     ASSERT_GE(tiles.size(), 6u);
     QWidget* first = tiles.front();
     first->setFocus(Qt::TabFocusReason);
@@ -540,7 +540,7 @@ TEST_F(LayersTest, TheFocusRingIsDrawnOnlyForTheFocusAndNotForHover) {
     ASSERT_TRUE(active);
     ASSERT_TRUE(navigator.switch_to(ScreenKind::Game));
     settle();
-    const auto& tiles = current<Game>()->enemy_buttons();
+    const auto& tiles = current<SingleFightScreen>()->enemy_buttons();
     ASSERT_GE(tiles.size(), 2u);
     QWidget* tile = tiles[1];
     tiles[0]->setFocus(Qt::TabFocusReason);

@@ -23,7 +23,7 @@ struct StatsPopupTest : ::testing::Test {
     StatsPopupTest() {
         create_story_record(w.g);
         holder.resize(1280, 720);
-        popup = new StatsPopup(w.g, &holder);
+        popup = new StatisticsPopup(w.g, &holder);
         holder.show();
     }
 
@@ -37,7 +37,7 @@ struct StatsPopupTest : ::testing::Test {
 
     World w;
     QWidget holder;
-    StatsPopup* popup;
+    StatisticsPopup* popup;
 };
 
 TEST_F(StatsPopupTest, HiddenUntilAskedThenOpensOnTheTables) {

@@ -56,9 +56,9 @@ class TownTest : public ::testing::Test {
         navigator.show();
     }
 
-    StoryMode& open_town() {
+    TownScreen& open_town() {
         EXPECT_TRUE(navigator.switch_to(ScreenKind::StoryMode));
-        auto* town = qobject_cast<StoryMode*>(navigator.current());
+        auto* town = qobject_cast<TownScreen*>(navigator.current());
         EXPECT_NE(town, nullptr);
         return *town;
     }
@@ -82,7 +82,7 @@ class TownTest : public ::testing::Test {
 TEST_F(TownTest, ANewStoryOpensWithItsMagesAndTheFirstTwoRungs) {
     w.g.in_battle = true;
     w.g.new_game_mage_names_entered["red_mage_name"] = "Ember";
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
 
     EXPECT_FALSE(w.g.in_battle);
     ASSERT_FALSE(w.g.story_mode_details.empty());
@@ -128,7 +128,7 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
         SCOPED_TRACE(c.next);
         w.g.story_mode_details = Record::object();
         story_at(c.next);
-        StoryMode& town = open_town();
+        TownScreen& town = open_town();
         ASSERT_EQ(town.enemy_buttons().size(), c.shown);
         std::size_t enabled = 0;
         for (std::size_t n = 0; n < c.shown; ++n) {
@@ -146,7 +146,7 @@ TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {
     w.g.story_mode_details["blue_mage"]["char_name"] = "Tide";
     w.g.story_mode_details["blue_mage"]["gold"] = 77;
     const Record loaded = w.g.story_mode_details;
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     EXPECT_EQ(w.g.story_mode_details, loaded);
     EXPECT_EQ(town.mage_panels()[0]->character().char_name, "Tide");
     EXPECT_EQ(town.mage_panels()[0]->character().gold, 77);
@@ -157,7 +157,7 @@ TEST_F(TownTest, PressingAnEnemyCountsTheBattleStartAndGoesToBattle) {
     w.g.story_mode_details["enemy_stats"] = {
         {"Red Bat", {{"battles_started", 2}, {"victories", 2}}}};
     w.g.story_mode_details["battles_started"] = 2;
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
 
     QTest::mouseClick(town.enemy_buttons()[0], Qt::LeftButton);
 
@@ -174,7 +174,7 @@ TEST_F(TownTest, PressingAnEnemyCountsTheBattleStartAndGoesToBattle) {
 }
 
 TEST_F(TownTest, ALockedEnemyCannotBePressed) {
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     QTest::mouseClick(town.enemy_buttons()[1], Qt::LeftButton);
     town.on_enemy_pressed(town.enemy_buttons()[1]);
     EXPECT_TRUE(still_in_town());
@@ -193,7 +193,7 @@ TEST_F(TownTest, EachTownButtonAsksItsOwnQuestionAndCancelBringsTheTownBack) {
         {"SaveGame", "Do you want to update the chosen save slot?", "SaveConfirm"},
     };
     w.g.chosen_save_slot_index = 0;
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         auto* button = town.story_container()->findChild<QPushButton*>(c.button);
@@ -223,7 +223,7 @@ TEST_F(TownTest, EachTownButtonAsksItsOwnQuestionAndCancelBringsTheTownBack) {
 // the same question asked again after another.
 TEST_F(TownTest, EachQuestionsCardIsAsTallAsItsOwnAnswers) {
     w.g.chosen_save_slot_index = 0;
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     std::vector<int> heights;
     for (const char* name : {"MainMenu", "SaveGame", "MainMenu"}) {
         QTest::mouseClick(town.story_container()->findChild<QPushButton*>(name), Qt::LeftButton);
@@ -236,16 +236,16 @@ TEST_F(TownTest, EachQuestionsCardIsAsTallAsItsOwnAnswers) {
 
 TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
     const struct {
-        void (StoryMode::*press)();
-        void (StoryMode::*answer)();
+        void (TownScreen::*press)();
+        void (TownScreen::*answer)();
         std::optional<ScreenKind> then;
         int ends;
     } cases[] = {
-        {&StoryMode::on_save_game_pressed, &StoryMode::on_save_confirm_pressed,
+        {&TownScreen::on_save_game_pressed, &TownScreen::on_save_confirm_pressed,
          ScreenKind::StoryMode, 0},
-        {&StoryMode::on_main_menu_pressed, &StoryMode::on_main_menu_save_pressed,
+        {&TownScreen::on_main_menu_pressed, &TownScreen::on_main_menu_save_pressed,
          ScreenKind::MainMenu, 0},
-        {&StoryMode::on_quit_pressed, &StoryMode::on_quit_save_pressed, std::nullopt, 1},
+        {&TownScreen::on_quit_pressed, &TownScreen::on_quit_save_pressed, std::nullopt, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -253,7 +253,7 @@ TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
         w.g.story_mode_details = Record::object();
         w.g.chosen_save_slot_index = 1;
         fs::remove(slot_path(1));
-        StoryMode& town = open_town();
+        TownScreen& town = open_town();
         (town.*c.press)();
         (town.*c.answer)();
 
@@ -275,11 +275,11 @@ TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
 
 TEST_F(TownTest, LeavingWithoutSavingWritesNothing) {
     w.g.chosen_save_slot_index = 0;
-    StoryMode& quitting = open_town();
+    TownScreen& quitting = open_town();
     quitting.on_quit_pressed();
     quitting.on_quit_dont_save_pressed();
     EXPECT_EQ(ends, 1);
-    StoryMode& leaving = open_town();
+    TownScreen& leaving = open_town();
     leaving.on_main_menu_pressed();
     leaving.on_main_menu_dont_save_pressed();
     EXPECT_EQ(navigator.current_kind(), ScreenKind::MainMenu);
@@ -287,7 +287,7 @@ TEST_F(TownTest, LeavingWithoutSavingWritesNothing) {
 }
 
 TEST_F(TownTest, AStoryWithoutASlotAsksForOneAndSavesThere) {
-    StoryMode& town = open_town();  // as from the single-fight screen's New Story
+    TownScreen& town = open_town();  // as from the single-fight screen's New Story
     ASSERT_FALSE(w.g.chosen_save_slot_index);
 
     town.on_main_menu_pressed();
@@ -309,7 +309,7 @@ TEST_F(TownTest, AStoryWithoutASlotAsksForOneAndSavesThere) {
 }
 
 TEST_F(TownTest, DecliningASlotLeavesTheStoryUnsavedAndSaysSo) {
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     town.on_quit_pressed();
     town.on_quit_save_pressed();
     ASSERT_NE(town.save_slot_chooser(), nullptr);
@@ -334,10 +334,11 @@ TEST_F(TownTest, AFailedSaveTellsThePlayerAndDoesNotLeave) {
     std::ofstream(blocker) << "x";
     w.g.data_dir = blocker / "saves";
     w.g.chosen_save_slot_index = 0;
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
 
-    for (auto answer : {&StoryMode::on_save_confirm_pressed, &StoryMode::on_main_menu_save_pressed,
-                        &StoryMode::on_quit_save_pressed}) {
+    for (auto answer :
+         {&TownScreen::on_save_confirm_pressed, &TownScreen::on_main_menu_save_pressed,
+          &TownScreen::on_quit_save_pressed}) {
         town.on_save_message_ok_pressed();
         (town.*answer)();
         EXPECT_TRUE(still_in_town());
@@ -351,7 +352,7 @@ TEST_F(TownTest, AFailedSaveTellsThePlayerAndDoesNotLeave) {
 }
 
 TEST_F(TownTest, TheShopSlidesInForItsMageAndBackWithTheRecordShown) {
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     Shop* shop = town.shop();
     CardLibrary* library = town.card_library();
     EXPECT_EQ(shop->x(), -1280);
@@ -384,7 +385,7 @@ TEST_F(TownTest, TheShopSlidesInForItsMageAndBackWithTheRecordShown) {
 }
 
 TEST_F(TownTest, TheLibraryOpensOnTheMagesDeckAsTheRecordHoldsIt) {
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     CardLibrary* library = town.card_library();
     CharacterPanel* yellow = town.mage_panels()[2];
 
@@ -407,7 +408,7 @@ TEST_F(TownTest, TheLibraryOpensOnTheMagesDeckAsTheRecordHoldsIt) {
 }
 
 TEST_F(TownTest, TheStatisticsAndHelpOpenAboveTheTown) {
-    StoryMode& town = open_town();
+    TownScreen& town = open_town();
     QTest::mouseClick(town.story_container()->findChild<QPushButton*>(QStringLiteral("Stats")),
                       Qt::LeftButton);
     EXPECT_TRUE(town.stats_popup()->isVisible());
