@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QString>
 
-#include "ui/kit/hover_button.h"
+#include "ui/frontend/portrait_button.h"
 #include "ui/kit/navigator.h"
 
 class QFrame;
@@ -16,28 +16,6 @@ class QPushButton;
 namespace kv {
 
 class Globals;
-
-// A portrait tile: a picture from the images folder that scales with the button, and a
-// caption under it. Expands to fill its share of a grid. Used for enemies wherever one is
-// picked.
-class PortraitButton : public HoverButton {
-    Q_OBJECT
-
-  public:
-    // `picture` is a file name under the images folder ("enemies/tesk-enemy wolf.png").
-    PortraitButton(const QString& text, const QString& picture, QWidget* parent = nullptr);
-
-    const QString& picture() const { return picture_; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QString picture_;
-};
 
 // The single-fight screen (`Game`): any enemy of the roster, fought at once with the three
 // starting mages outside the story. Also leads to the main menu, to a new story, or out.
