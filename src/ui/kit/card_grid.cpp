@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include <QLayout>
+#include <QPainter>
 #include <QScrollArea>
 
 #include "ui/kit/card_view.h"
+#include "ui/kit/style.h"
+#include "ui/kit/theme.h"
 
 namespace kv {
 
@@ -62,6 +65,7 @@ class CardFlow : public QLayout {
         invalidate();
     }
     int card_width() const { return card_width_; }
+    int gap() const { return spacing_; }
     void set_gap(int pixels) {
         spacing_ = std::max(0, pixels);
         invalidate();
@@ -91,7 +95,7 @@ class CardFlow : public QLayout {
         int width = (room - (columns - 1) * spacing_) / columns;
         width = std::max(std::min(width, card_width_ * 6 / 5), std::min(card_width_, room));
         width = std::min(width, room);
-        const int height = static_cast<int>(std::lround(width * 196.0 / 140.0));
+        const int height = static_cast<int>(std::lround(width * kCardAspect));
         const int block = columns * width + (columns - 1) * spacing_;
         const int left = area.left() + std::max(0, (area.width() - block) / 2);
 
@@ -149,6 +153,7 @@ void CardGrid::append(CardView* card) {
     }
     flow_->addWidget(card);
     cards_.push_back(card);
+    update();  // the empty text goes
 }
 
 void CardGrid::remove(CardView* card) {
@@ -160,6 +165,7 @@ void CardGrid::remove(CardView* card) {
     flow_->removeWidget(card);
     card->hide();
     card->setParent(nullptr);
+    update();
 }
 
 void CardGrid::clear() {
@@ -169,6 +175,29 @@ void CardGrid::clear() {
         flow_->removeWidget(card);
         delete card;
     }
+    update();
+}
+
+void CardGrid::show_only(const std::vector<CardView*>& shown) {
+    std::vector<CardView*> order = shown;
+    for (CardView* card : cards_) {
+        if (std::find(shown.begin(), shown.end(), card) == shown.end()) {
+            order.push_back(card);
+            card->hide();
+        }
+    }
+    // The layout places its items in their order, so they are put back in the new one.
+    for (CardView* card : cards_) {
+        flow_->removeWidget(card);
+    }
+    cards_ = std::move(order);
+    for (CardView* card : cards_) {
+        flow_->addWidget(card);
+    }
+    for (CardView* card : shown) {
+        card->show();
+    }
+    update();
 }
 
 std::vector<CardView*> CardGrid::shown_cards() const {
@@ -201,6 +230,23 @@ void CardGrid::set_max_columns(int columns) {
 
 int CardGrid::column_count() const {
     return flow_->columns_for(width());
+}
+
+void CardGrid::set_empty_text(const QString& text) {
+    empty_text_ = text;
+    update();
+}
+
+void CardGrid::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (empty_text_.isEmpty() || !shown_cards().empty()) {
+        return;
+    }
+    const int gap = std::max(6, flow_->gap());
+    QPainter p(this);
+    p.setPen(style::color(theme::text_muted));
+    p.drawText(rect().adjusted(gap, gap * 3, -gap, 0), Qt::AlignHCenter | Qt::AlignTop,
+               empty_text_);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QString>
 #include <QWidget>
 
 class QScrollArea;
@@ -14,8 +15,9 @@ namespace detail {
 class CardFlow;
 }  // namespace detail
 
-// width, never overlapping. Hidden cards take no room; the shown ones keep their order. The
-// grid owns its cards.
+// Cards in rows of equal columns, as many as the grid's width takes, centred and widened a
+// little to fill the width, never overlapping. Hidden cards take no room; the shown ones keep
+// their order. The grid owns its cards. With no card on show it can say why in a muted line.
 class CardGrid : public QWidget {
     Q_OBJECT
 
@@ -29,6 +31,9 @@ class CardGrid : public QWidget {
     void remove(CardView* card);
     // Deletes every card.
     void clear();
+    // Shows exactly `shown`, in that order, and hides the grid's other cards, which it keeps
+    // for later. A card not yet in the grid is taken over.
+    void show_only(const std::vector<CardView*>& shown);
 
     const std::vector<CardView*>& cards() const { return cards_; }
     int count() const { return static_cast<int>(cards_.size()); }
@@ -45,9 +50,16 @@ class CardGrid : public QWidget {
     // Columns at the grid's current width.
     int column_count() const;
 
+    // The line written across the top of the grid while no card is on show; empty for none.
+    void set_empty_text(const QString& text);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     detail::CardFlow* flow_ = nullptr;
     std::vector<CardView*> cards_;
+    QString empty_text_;
 };
 
 // A grid in a vertical scroller without a frame. The scroller is see-through; the grid either

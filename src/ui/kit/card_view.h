@@ -13,6 +13,9 @@ class QPainter;
 
 namespace kv {
 
+// A card's height over its width.
+constexpr qreal kCardAspect = 196.0 / 140.0;
+
 // A card on screen: one painted button over a runtime card that it shows but does not own.
 // It paints the model as it stands at every repaint (face tint, name, cost figures, badges,
 // shortcut, price, overlay); sync() copies the rest of the model's state (enabled state,

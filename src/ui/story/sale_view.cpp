@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "rules/core/card.h"
+#include "ui/kit/card_grid.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
-#include "ui/story/shop_card_grid.h"
 
 namespace kv {
 
@@ -26,17 +26,11 @@ SaleView::SaleView(QWidget* parent) : QFrame(parent) {
     hint_->setObjectName(QStringLiteral("SellHint"));
     hint_->setWordWrap(true);
     style::set_role(hint_, "muted");
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("SaleCards"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    grid_ = new detail::ShopCardGrid(
-        QStringLiteral("The sideboard is empty: there is nothing to sell."), scroll_);
+    grid_ = new CardGrid;
     grid_->setObjectName(QStringLiteral("SaleGrid"));
-    scroll_->setWidget(grid_);
-    scroll_->viewport()->setAutoFillBackground(false);
-    grid_->setAutoFillBackground(false);
+    grid_->set_empty_text(QStringLiteral("The sideboard is empty: there is nothing to sell."));
+    scroll_ = scrolling_grid(grid_, this, GridBackground::SeeThrough);
+    scroll_->setObjectName(QStringLiteral("SaleCards"));
     back_to_shop_ =
         style::make_button(QStringLiteral("BackToShop"), QStringLiteral("Back to Shop"), this);
     auto* head = new QHBoxLayout;
@@ -55,17 +49,12 @@ SaleView::~SaleView() {
 
 void SaleView::clear_cards() {
     // The views go before the cards they show.
-    const std::vector<CardView*> views = grid_->views();
-    grid_->set_views({});
-    for (CardView* view : views) {
-        delete view;
-    }
+    grid_->clear();
     cards_.clear();
 }
 
 void SaleView::show_cards(const std::vector<Card*>& sideboard) {
     clear_cards();
-    std::vector<CardView*> views;
     for (const Card* owned : sideboard) {
         auto card = std::make_unique<Card>(owned->definition());
         card->show_sell_cost();
@@ -73,10 +62,10 @@ void SaleView::show_cards(const std::vector<Card*>& sideboard) {
         card->remove_cost_section_from_card();
         auto* view = new CardView(*card, grid_);
         connect(view, &CardView::card_played_signal, this, &SaleView::card_picked);
-        views.push_back(view);
+        grid_->append(view);
+        view->show();
         cards_.push_back(std::move(card));
     }
-    grid_->set_views(std::move(views));
 }
 
 void SaleView::scale_with(Scaler& scaler) {

@@ -12,11 +12,8 @@ class QScrollArea;
 namespace kv {
 
 class Card;
+class CardGrid;
 class Scaler;
-
-namespace detail {
-class ShopCardGrid;
-}  // namespace detail
 
 // The shop's sale view, shown in place of the cards for sale while the shopper sells: a
 // title, a hint about the price, the sideboard's cards in a scrolling grid, and a button back
@@ -33,7 +30,7 @@ class SaleView : public QFrame {
     void show_cards(const std::vector<Card*>& sideboard);
 
     QScrollArea* scroll() const { return scroll_; }
-    detail::ShopCardGrid* grid() const { return grid_; }
+    CardGrid* grid() const { return grid_; }
     QPushButton* back_to_shop_button() const { return back_to_shop_; }
 
     // Registers the view's type with the shop's scaler (the back button is the shop's to size,
@@ -49,7 +46,7 @@ class SaleView : public QFrame {
     QLabel* title_ = nullptr;
     QLabel* hint_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    detail::ShopCardGrid* grid_ = nullptr;
+    CardGrid* grid_ = nullptr;
     QPushButton* back_to_shop_ = nullptr;
     std::vector<std::unique_ptr<Card>> cards_;
 };

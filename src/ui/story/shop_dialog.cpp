@@ -14,7 +14,6 @@
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
-#include "ui/story/shop_card_grid.h"
 
 namespace kv {
 
@@ -98,7 +97,7 @@ ShopDialog::ShopDialog(QWidget* holder) : PopupCard(holder, QStringLiteral("Conf
     scaler().spacing(buttons(), 20);
     scaler().also([this](double scale) {
         const int item_w = static_cast<int>(std::lround(170 * scale));
-        const int item_h = static_cast<int>(std::lround(item_w * detail::kCardAspect));
+        const int item_h = static_cast<int>(std::lround(item_w * kCardAspect));
         item_area_->setMinimumSize(item_w, item_h);
         if (auto* view = qobject_cast<CardView*>(item_)) {
             view->setFixedSize(item_w, item_h);

@@ -17,6 +17,7 @@
 #include "rules/core/card.h"
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
+#include "ui/kit/card_grid.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/input_layers.h"
@@ -26,7 +27,6 @@
 #include "ui/kit/theme.h"
 #include "ui/library/card_library.h"
 #include "ui/story/sale_view.h"
-#include "ui/story/shop_card_grid.h"
 #include "ui/story/shop_dialog.h"
 #include "ui/story/shop_stuff.h"
 
@@ -52,9 +52,8 @@ Shop::~Shop() {
     shopper_panel_ = nullptr;
     delete confirm_dialog_;
     confirm_dialog_ = nullptr;
-    for (auto& [id, sale] : for_sale_) {
-        delete sale.view;
-    }
+    add_mana_grid_->clear();
+    attack_grid_->clear();
 }
 
 void Shop::build() {
@@ -87,17 +86,11 @@ void Shop::build() {
     cards_for_sale_->setObjectName(QStringLiteral("CardsForSale"));
     cards_for_sale_->setDocumentMode(false);
     auto make_page = [this](const QString& title, const QString& name) {
-        auto* scroll = new QScrollArea(cards_for_sale_);
-        scroll->setObjectName(name + QStringLiteral("Page"));
-        scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* grid = new detail::ShopCardGrid(
-            QStringLiteral("Nothing on this page suits this mage yet."), scroll);
+        auto* grid = new CardGrid;
         grid->setObjectName(name + QStringLiteral("Grid"));
-        scroll->setWidget(grid);
-        scroll->viewport()->setAutoFillBackground(false);
-        grid->setAutoFillBackground(false);
+        grid->set_empty_text(QStringLiteral("Nothing on this page suits this mage yet."));
+        QScrollArea* scroll = scrolling_grid(grid, cards_for_sale_, GridBackground::SeeThrough);
+        scroll->setObjectName(name + QStringLiteral("Page"));
         cards_for_sale_->addTab(scroll, title);
         return grid;
     };
@@ -173,8 +166,9 @@ void Shop::scale_with_window(QLayout* outer) {
             button->setFont(style::scaled_font(12.5, scale, true));
         }
         card_width_ = static_cast<int>(std::lround(124 * scale));
-        for (detail::ShopCardGrid* grid : {add_mana_grid_, attack_grid_, sale_view_->grid()}) {
+        for (CardGrid* grid : {add_mana_grid_, attack_grid_, sale_view_->grid()}) {
             grid->set_card_width(card_width_);
+            grid->set_spacing(std::max(6, card_width_ / 10));
         }
     });
     scaler->font(title_, 22, true);
@@ -230,11 +224,8 @@ void Shop::cleanup_shop() {
     delete shopper_panel_;
     shopper_panel_ = nullptr;
     shopper_.reset();
-    for (auto& [id, sale] : for_sale_) {
-        sale.view->hide();
-    }
-    add_mana_grid_->set_views({});
-    attack_grid_->set_views({});
+    add_mana_grid_->show_only({});
+    attack_grid_->show_only({});
     for (QPushButton* button : upgrade_buttons_) {
         delete button;
     }
@@ -260,7 +251,7 @@ void Shop::make_upgrade_buttons() {
     }
 }
 
-CardView* Shop::offered_view(const CardDefinition& definition, detail::ShopCardGrid* grid) {
+CardView* Shop::offered_view(const CardDefinition& definition, CardGrid* grid) {
     SaleCard& sale = for_sale_[definition.card_id];
     if (sale.card == nullptr) {
         sale.card = std::make_unique<Card>(definition);
@@ -279,7 +270,7 @@ void Shop::add_cards_for_sale() {
         return;
     }
     const ShopPages pages = cards_for_sale(g_.cards, *entry);
-    auto fill = [this](const std::vector<ShopOffer>& offers, detail::ShopCardGrid* grid) {
+    auto fill = [this](const std::vector<ShopOffer>& offers, CardGrid* grid) {
         std::vector<CardView*> views;
         views.reserve(offers.size());
         for (const ShopOffer& offer : offers) {
@@ -291,12 +282,7 @@ void Shop::add_cards_for_sale() {
             views.push_back(view);
         }
         // Views no longer offered leave the page.
-        for (CardView* old : grid->views()) {
-            if (std::find(views.begin(), views.end(), old) == views.end()) {
-                old->hide();
-            }
-        }
-        grid->set_views(std::move(views));
+        grid->show_only(views);
     };
     fill(pages.add_mana, add_mana_grid_);
     fill(pages.basic_attacks, attack_grid_);
@@ -463,15 +449,15 @@ void Shop::on_card_library_back_pressed() {
 }
 
 std::vector<CardView*> Shop::add_mana_for_sale() const {
-    return add_mana_grid_->views();
+    return add_mana_grid_->shown_cards();
 }
 
 std::vector<CardView*> Shop::attacks_for_sale() const {
-    return attack_grid_->views();
+    return attack_grid_->shown_cards();
 }
 
 std::vector<CardView*> Shop::cards_to_sell() const {
-    return sale_view_->grid()->views();
+    return sale_view_->grid()->cards();
 }
 
 std::vector<QPushButton*> Shop::upgrade_buttons() const {

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace kv {
 
 class Card;
+class CardGrid;
 class CardLibrary;
 class CardView;
 class Character;
@@ -29,10 +30,6 @@ class SlidingPanels;
 
 class SaleView;
 class ShopDialog;
-
-namespace detail {
-class ShopCardGrid;
-}  // namespace detail
 
 // The shop, a sliding panel of the town. One mage at a time buys cards into its deck or
 // sideboard, buys stat upgrades and sells sideboard cards; every transaction goes through the
@@ -117,7 +114,7 @@ class Shop : public QWidget {
     void scale_with_window(QLayout* outer);
     Record* shopper_entry() const;
     void make_upgrade_buttons();
-    CardView* offered_view(const CardDefinition& definition, detail::ShopCardGrid* grid);
+    CardView* offered_view(const CardDefinition& definition, CardGrid* grid);
     void hide_dialog();
     void show_browsing(bool shown);
     void after_transaction();
@@ -134,8 +131,8 @@ class Shop : public QWidget {
     QVBoxLayout* upgrades_layout_ = nullptr;
     QPushButton* back_ = nullptr;
     QTabWidget* cards_for_sale_ = nullptr;
-    detail::ShopCardGrid* add_mana_grid_ = nullptr;
-    detail::ShopCardGrid* attack_grid_ = nullptr;
+    CardGrid* add_mana_grid_ = nullptr;
+    CardGrid* attack_grid_ = nullptr;
     SaleView* sale_view_ = nullptr;
 
     ShopDialog* confirm_dialog_ = nullptr;
@@ -144,7 +141,8 @@ class Shop : public QWidget {
 
     std::unique_ptr<Character> shopper_;
     CharacterPanel* shopper_panel_ = nullptr;
-    // One card and view per catalogue card, made on first offer and reused by every rebuild.
+    // One card and view per catalogue card, made on first offer and reused by every rebuild;
+    // the page's grid keeps the view, hidden while it is not offered.
     std::unordered_map<std::string, SaleCard> for_sale_;
     std::vector<QPushButton*> upgrade_buttons_;
 
