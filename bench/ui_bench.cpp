@@ -247,7 +247,7 @@ void BM_OpenShop(benchmark::State& state) {
 BENCHMARK(BM_OpenShop)->Unit(benchmark::kMillisecond);
 
 // A shop opened for the blue mage, as the town shows it.
-kv::Shop& open_shop(Campaign& game) {
+kv::ShopPanel& open_shop(Campaign& game) {
     kv::TownScreen* town = game.open_town();
     town->switch_to_shop(town->mage_panels().front());
     frame(town);
@@ -258,7 +258,7 @@ kv::Shop& open_shop(Campaign& game) {
 // rebuild of both pages), then selling it back from the sale view (the same again).
 void BM_ShopBuyAndSellCard(benchmark::State& state) {
     Campaign game;
-    kv::Shop& shop = open_shop(game);
+    kv::ShopPanel& shop = open_shop(game);
     for (auto _ : state) {
         shop.confirm_before_card_purchased(&shop.add_mana_for_sale().front()->card());
         frame(&shop);
@@ -281,7 +281,7 @@ BENCHMARK(BM_ShopBuyAndSellCard)->Unit(benchmark::kMillisecond);
 // same whatever the hit points.
 void BM_ShopBuyUpgrade(benchmark::State& state) {
     Campaign game;
-    kv::Shop& shop = open_shop(game);
+    kv::ShopPanel& shop = open_shop(game);
     for (auto _ : state) {
         shop.on_upgrade_pressed(QStringLiteral("+10 Max HP"));
         frame(&shop);

@@ -40,13 +40,13 @@ using style::make_button;
 
 }  // namespace
 
-Shop::Shop(Globals& g, QWidget* parent) : QWidget(parent), g_(g) {
+ShopPanel::ShopPanel(Globals& g, QWidget* parent) : QWidget(parent), g_(g) {
     setObjectName(QStringLiteral("Shop"));
     setAccessibleName(QStringLiteral("Shop"));
     build();
 }
 
-Shop::~Shop() {
+ShopPanel::~ShopPanel() {
     // Views go before the models they show, which are members and die before the children.
     delete shopper_panel_;
     shopper_panel_ = nullptr;
@@ -56,7 +56,7 @@ Shop::~Shop() {
     attack_grid_->clear();
 }
 
-void Shop::build() {
+void ShopPanel::build() {
     shop_stuff_ = new detail::ShopStuff(this);
     panels_ = new SlidingPanels(this, shop_stuff_);
 
@@ -79,7 +79,7 @@ void Shop::build() {
 
     back_ =
         make_button(QStringLiteral("Back"), QStringLiteral("\u2039  Back to Town"), shop_stuff_);
-    connect(back_, &QPushButton::clicked, this, &Shop::back_pressed);
+    connect(back_, &QPushButton::clicked, this, &ShopPanel::back_pressed);
 
     // The two pages of cards for sale.
     cards_for_sale_ = new QTabWidget(shop_stuff_);
@@ -100,8 +100,8 @@ void Shop::build() {
     // The sale view, shown in place of the cards for sale while the shopper sells.
     sale_view_ = new SaleView(shop_stuff_);
     connect(sale_view_->back_to_shop_button(), &QPushButton::clicked, this,
-            &Shop::on_back_to_shop_pressed);
-    connect(sale_view_, &SaleView::card_picked, this, &Shop::confirm_before_card_sold);
+            &ShopPanel::on_back_to_shop_pressed);
+    connect(sale_view_, &SaleView::card_picked, this, &ShopPanel::confirm_before_card_sold);
 
     auto* left = new QVBoxLayout;
     left->setObjectName(QStringLiteral("ShopLeftColumn"));
@@ -123,22 +123,23 @@ void Shop::build() {
     // The confirmation dialog, over everything else in the shop.
     confirm_dialog_ = new ShopDialog(shop_stuff_);
     connect(confirm_dialog_->confirm_button(), &QPushButton::clicked, this,
-            &Shop::on_confirm_sale_pressed);
+            &ShopPanel::on_confirm_sale_pressed);
     connect(confirm_dialog_->to_main_deck_button(), &QPushButton::clicked, this,
-            &Shop::on_purchase_card_to_main_deck_pressed);
+            &ShopPanel::on_purchase_card_to_main_deck_pressed);
     connect(confirm_dialog_->to_sideboard_button(), &QPushButton::clicked, this,
-            &Shop::on_purchase_card_to_sideboard_pressed);
+            &ShopPanel::on_purchase_card_to_sideboard_pressed);
     connect(confirm_dialog_->cancel_button(), &QPushButton::clicked, this,
-            &Shop::on_cancel_sale_pressed);
+            &ShopPanel::on_cancel_sale_pressed);
     scale_with_window(outer);
 }
 
-CardLibrary* Shop::card_library() {
+CardLibrary* ShopPanel::card_library() {
     if (library_ == nullptr) {
         library_ = new CardLibrary(g_, this);
         library_->setObjectName(QStringLiteral("CardLibrary"));
         panels_->add_panel(library_);
-        connect(library_, &CardLibrary::back_pressed, this, &Shop::on_card_library_back_pressed);
+        connect(library_, &CardLibrary::back_pressed, this,
+                &ShopPanel::on_card_library_back_pressed);
         // A saved deck edit is in the record already; the shopper's panel shows its new piles.
         connect(library_, &CardLibrary::deck_saved, this, [this] {
             if (shopper_panel_ != nullptr) {
@@ -149,7 +150,7 @@ CardLibrary* Shop::card_library() {
     return library_;
 }
 
-void Shop::scale_with_window(QLayout* outer) {
+void ShopPanel::scale_with_window(QLayout* outer) {
     auto* scaler = new Scaler(this);
     scaler->margins(outer, 20);
     scaler->spacing(outer, 20);
@@ -181,14 +182,14 @@ void Shop::scale_with_window(QLayout* outer) {
     }
 }
 
-Record* Shop::shopper_entry() const {
+Record* ShopPanel::shopper_entry() const {
     if (shopper_ == nullptr) {
         return nullptr;
     }
     return mage_entry(g_.story_mode_details, shopper_->mage_color);
 }
 
-void Shop::setup_with_character(const Character& town_mage) {
+void ShopPanel::setup_with_character(const Character& town_mage) {
     cleanup_shop();
     const Record* entry = mage_entry(g_.story_mode_details, town_mage.mage_color);
     if (entry == nullptr) {
@@ -197,9 +198,10 @@ void Shop::setup_with_character(const Character& town_mage) {
     shopper_ = std::make_unique<Character>(CharacterType::mage, *entry, g_.cards, g_.rng);
     shopper_panel_ = new CharacterPanel(*shopper_, shopper_area_);
     shopper_panel_->enable_shopper_mode(g_);
-    connect(shopper_panel_, &CharacterPanel::edit_deck_pressed, this, &Shop::switch_to_cardlibrary);
+    connect(shopper_panel_, &CharacterPanel::edit_deck_pressed, this,
+            &ShopPanel::switch_to_cardlibrary);
     connect(shopper_panel_, &CharacterPanel::sell_cards_pressed, this,
-            &Shop::mage_is_selling_cards);
+            &ShopPanel::mage_is_selling_cards);
     shopper_layout_->addWidget(shopper_panel_);
     shopper_panel_->show();
 
@@ -213,7 +215,7 @@ void Shop::setup_with_character(const Character& town_mage) {
     back_->show();
 }
 
-void Shop::cleanup_shop() {
+void ShopPanel::cleanup_shop() {
     // A question still open about the last shopper ends as if it had been declined.
     if (confirm_dialog_->isVisibleTo(this)) {
         on_cancel_sale_pressed();
@@ -232,7 +234,7 @@ void Shop::cleanup_shop() {
     upgrade_buttons_.clear();
 }
 
-void Shop::make_upgrade_buttons() {
+void ShopPanel::make_upgrade_buttons() {
     const Record* entry = shopper_entry();
     for (const UpgradeOption& upgrade : shop_upgrade_options()) {
         const QString caption = QString::fromStdString(upgrade_button_text(upgrade));
@@ -251,7 +253,7 @@ void Shop::make_upgrade_buttons() {
     }
 }
 
-CardView* Shop::offered_view(const CardDefinition& definition, CardGrid* grid) {
+CardView* ShopPanel::offered_view(const CardDefinition& definition, CardGrid* grid) {
     SaleCard& sale = for_sale_[definition.card_id];
     if (sale.card == nullptr) {
         sale.card = std::make_unique<Card>(definition);
@@ -259,12 +261,12 @@ CardView* Shop::offered_view(const CardDefinition& definition, CardGrid* grid) {
         sale.card->remove_cost_section_from_card();
         sale.view = new CardView(*sale.card, grid);
         connect(sale.view, &CardView::card_played_signal, this,
-                &Shop::confirm_before_card_purchased);
+                &ShopPanel::confirm_before_card_purchased);
     }
     return sale.view;
 }
 
-void Shop::add_cards_for_sale() {
+void ShopPanel::add_cards_for_sale() {
     const Record* entry = shopper_entry();
     if (entry == nullptr) {
         return;
@@ -288,7 +290,7 @@ void Shop::add_cards_for_sale() {
     fill(pages.basic_attacks, attack_grid_);
 }
 
-void Shop::check_if_shopper_is_broke() {
+void ShopPanel::check_if_shopper_is_broke() {
     add_cards_for_sale();
     const Record* entry = shopper_entry();
     for (QPushButton* button : upgrade_buttons_) {
@@ -299,22 +301,22 @@ void Shop::check_if_shopper_is_broke() {
     }
 }
 
-void Shop::show_browsing(bool shown) {
+void ShopPanel::show_browsing(bool shown) {
     cards_for_sale_->setVisible(shown);
     upgrades_->setVisible(shown);
     upgrades_title_->setVisible(shown);
 }
 
-void Shop::hide_dialog() {
+void ShopPanel::hide_dialog() {
     confirm_dialog_->hide();
 }
 
-void Shop::on_upgrade_pressed(const QString& upgrade_name) {
+void ShopPanel::on_upgrade_pressed(const QString& upgrade_name) {
     upgrade_to_be_purchased_ = upgrade_name;
     confirm_before_upgrade();
 }
 
-void Shop::confirm_before_upgrade() {
+void ShopPanel::confirm_before_upgrade() {
     const UpgradeOption* upgrade = find_upgrade(upgrade_to_be_purchased_.toStdString());
     if (upgrade == nullptr) {
         upgrade_to_be_purchased_.clear();
@@ -324,7 +326,7 @@ void Shop::confirm_before_upgrade() {
     confirm_dialog_->ask_about_upgrade(*upgrade, upgrade_to_be_purchased_, confirm_upgrade_text());
 }
 
-void Shop::upgrade_purchased() {
+void ShopPanel::upgrade_purchased() {
     Record* entry = shopper_entry();
     const UpgradeOption* upgrade = find_upgrade(upgrade_to_be_purchased_.toStdString());
     if (entry != nullptr && upgrade != nullptr) {
@@ -336,7 +338,7 @@ void Shop::upgrade_purchased() {
     upgrade_to_be_purchased_.clear();
 }
 
-void Shop::confirm_before_card_purchased(Card* card) {
+void ShopPanel::confirm_before_card_purchased(Card* card) {
     if (card == nullptr) {
         return;
     }
@@ -345,7 +347,7 @@ void Shop::confirm_before_card_purchased(Card* card) {
     confirm_dialog_->ask_about_card(*card_to_be_purchased_, false, confirm_card_purchase_text());
 }
 
-void Shop::card_purchased(PurchaseDestination destination) {
+void ShopPanel::card_purchased(PurchaseDestination destination) {
     Record* entry = shopper_entry();
     if (entry != nullptr && card_to_be_purchased_ != nullptr) {
         buy_card(*entry, *card_to_be_purchased_, destination);
@@ -356,18 +358,18 @@ void Shop::card_purchased(PurchaseDestination destination) {
     card_to_be_purchased_ = nullptr;
 }
 
-void Shop::mage_is_selling_cards() {
+void ShopPanel::mage_is_selling_cards() {
     sale_view_->show();
     show_browsing(false);
     back_->hide();
     setup_magesellcards_grid();
 }
 
-void Shop::setup_magesellcards_grid() {
+void ShopPanel::setup_magesellcards_grid() {
     sale_view_->show_cards(shopper_ != nullptr ? shopper_->pile_sideboard : std::vector<Card*>());
 }
 
-void Shop::confirm_before_card_sold(Card* card) {
+void ShopPanel::confirm_before_card_sold(Card* card) {
     if (card == nullptr) {
         return;
     }
@@ -376,7 +378,7 @@ void Shop::confirm_before_card_sold(Card* card) {
     confirm_dialog_->ask_about_card(*card_to_be_sold_, true, confirm_card_sale_text());
 }
 
-void Shop::card_sold() {
+void ShopPanel::card_sold() {
     Record* entry = shopper_entry();
     if (entry != nullptr && card_to_be_sold_ != nullptr) {
         sell_card(*entry, *card_to_be_sold_);
@@ -388,20 +390,20 @@ void Shop::card_sold() {
     card_to_be_sold_ = nullptr;
 }
 
-void Shop::after_transaction() {
+void ShopPanel::after_transaction() {
     if (shopper_panel_ != nullptr) {
         shopper_panel_->refresh_ui(g_);
     }
     check_if_shopper_is_broke();
 }
 
-void Shop::on_back_to_shop_pressed() {
+void ShopPanel::on_back_to_shop_pressed() {
     sale_view_->hide();
     show_browsing(true);
     back_->show();
 }
 
-void Shop::on_confirm_sale_pressed() {
+void ShopPanel::on_confirm_sale_pressed() {
     if (card_to_be_sold_ != nullptr) {
         card_sold();
     } else if (card_to_be_purchased_ != nullptr) {
@@ -411,7 +413,7 @@ void Shop::on_confirm_sale_pressed() {
     }
 }
 
-void Shop::on_cancel_sale_pressed() {
+void ShopPanel::on_cancel_sale_pressed() {
     if (card_to_be_sold_ != nullptr) {
         sale_view_->scroll()->show();
         card_to_be_sold_ = nullptr;
@@ -425,15 +427,15 @@ void Shop::on_cancel_sale_pressed() {
     hide_dialog();
 }
 
-void Shop::on_purchase_card_to_main_deck_pressed() {
+void ShopPanel::on_purchase_card_to_main_deck_pressed() {
     card_purchased(PurchaseDestination::deck);
 }
 
-void Shop::on_purchase_card_to_sideboard_pressed() {
+void ShopPanel::on_purchase_card_to_sideboard_pressed() {
     card_purchased(PurchaseDestination::sideboard);
 }
 
-void Shop::switch_to_cardlibrary() {
+void ShopPanel::switch_to_cardlibrary() {
     if (shopper_ == nullptr) {
         return;
     }
@@ -442,29 +444,29 @@ void Shop::switch_to_cardlibrary() {
     panels_->open(library);
 }
 
-void Shop::on_card_library_back_pressed() {
+void ShopPanel::on_card_library_back_pressed() {
     if (library_ != nullptr) {
         panels_->close(library_);
     }
 }
 
-std::vector<CardView*> Shop::add_mana_for_sale() const {
+std::vector<CardView*> ShopPanel::add_mana_for_sale() const {
     return add_mana_grid_->shown_cards();
 }
 
-std::vector<CardView*> Shop::attacks_for_sale() const {
+std::vector<CardView*> ShopPanel::attacks_for_sale() const {
     return attack_grid_->shown_cards();
 }
 
-std::vector<CardView*> Shop::cards_to_sell() const {
+std::vector<CardView*> ShopPanel::cards_to_sell() const {
     return sale_view_->grid()->cards();
 }
 
-std::vector<QPushButton*> Shop::upgrade_buttons() const {
+std::vector<QPushButton*> ShopPanel::upgrade_buttons() const {
     return upgrade_buttons_;
 }
 
-QWidget* Shop::dialog_item() const {
+QWidget* ShopPanel::dialog_item() const {
     return confirm_dialog_->item();
 }
 

@@ -39,12 +39,12 @@ class ShopDialog;
 //
 // Inside, the shop holds two sliding panels of its own: its contents (ShopStuff) at 0 and its
 // card library off to the left, opened from the shopper's view-deck button.
-class Shop : public QWidget {
+class ShopPanel : public QWidget {
     Q_OBJECT
 
   public:
-    explicit Shop(Globals& g, QWidget* parent = nullptr);
-    ~Shop() override;
+    explicit ShopPanel(Globals& g, QWidget* parent = nullptr);
+    ~ShopPanel() override;
 
     // Fills the shop for the town's mage: a fresh shopper panel of its own, built from the
     // mage's story record entry, the cards for sale and the upgrades.

@@ -413,9 +413,9 @@ CardLibrary* TownScreen::card_library() {
     return card_library_;
 }
 
-Shop* TownScreen::shop() {
+ShopPanel* TownScreen::shop() {
     if (shop_ == nullptr) {
-        shop_ = new Shop(g_, this);
+        shop_ = new ShopPanel(g_, this);
         panels_->add_panel(shop_);
         shop_->stackUnder(confirm_dialog_);
         connect(shop_->back_button(), &QAbstractButton::clicked, this,
@@ -444,7 +444,7 @@ void TownScreen::switch_to_shop(CharacterPanel* panel) {
     if (panel == nullptr) {
         return;
     }
-    Shop* town_shop = shop();
+    ShopPanel* town_shop = shop();
     town_shop->cleanup_shop();
     refresh_ui();
     town_shop->setup_with_character(panel->character());

@@ -26,7 +26,7 @@ class JourneyPanel;
 class LoadSavePopup;
 class SaveMessage;
 class Scaler;
-class Shop;
+class ShopPanel;
 class SlidingPanels;
 class StatisticsPopup;
 
@@ -48,7 +48,7 @@ class TownScreen : public Screen {
     // Each is made the first time it is asked for, off to the left like a panel made with
     // the town: most visits to the town never open either.
     CardLibrary* card_library();
-    Shop* shop();
+    ShopPanel* shop();
 
     // Blue, red, yellow.
     const std::vector<CharacterPanel*>& mage_panels() const { return mage_panels_; }
@@ -146,7 +146,7 @@ class TownScreen : public Screen {
     AfterSave pending_after_save_ = AfterSave::stay;
 
     CardLibrary* card_library_ = nullptr;
-    Shop* shop_ = nullptr;
+    ShopPanel* shop_ = nullptr;
 };
 
 // Registers the town screen with the navigator.

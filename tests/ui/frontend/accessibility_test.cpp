@@ -321,7 +321,7 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     click(town->card_library()->back_button());
 
     press(QStringLiteral("ShopButton"), town->mage_panels()[1]);
-    Shop* shop = town->shop();
+    ShopPanel* shop = town->shop();
     check_names("shop");
     ASSERT_FALSE(shop->add_mana_for_sale().empty());
     click(shop->add_mana_for_sale().front());

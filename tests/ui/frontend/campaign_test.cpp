@@ -286,7 +286,7 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
 
     // The red mage buys the first card the shop offers that its gold covers.
     press(QStringLiteral("ShopButton"), town->mage_panels()[1]);
-    Shop* shop = town->shop();
+    ShopPanel* shop = town->shop();
     ASSERT_TRUE(in_view(shop));
     EXPECT_EQ(shop->pos().x(), 0);
     ASSERT_NE(shop->active_shopper(), nullptr);

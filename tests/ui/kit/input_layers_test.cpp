@@ -148,7 +148,7 @@ class LayersTest : public ::testing::Test {
         return *current<TownScreen>();
     }
     CharacterPanel* town_panel(int mage) { return town().mage_panels()[mage]; }
-    Shop& shop_for(int mage) {
+    ShopPanel& shop_for(int mage) {
         click("ShopButton", town_panel(mage));
         return *town().shop();
     }
@@ -288,22 +288,22 @@ const Scene kScenes[] = {
     {"Shop", [](LayersTest& t) { t.shop_for(0); }},
     {"ShopPurchase",
      [](LayersTest& t) {
-         Shop& shop = t.shop_for(0);
+         ShopPanel& shop = t.shop_for(0);
          t.click(shop.add_mana_for_sale().front());
      }},
     {"ShopUpgrade",
      [](LayersTest& t) {
-         Shop& shop = t.shop_for(0);
+         ShopPanel& shop = t.shop_for(0);
          t.click(shop.upgrade_buttons().front());
      }},
     {"ShopSelling",
      [](LayersTest& t) {
-         Shop& shop = t.shop_for(0);
+         ShopPanel& shop = t.shop_for(0);
          t.click("SellCardsButton", &shop);
      }},
     {"ShopLibrary",
      [](LayersTest& t) {
-         Shop& shop = t.shop_for(0);
+         ShopPanel& shop = t.shop_for(0);
          t.click("ViewDeckButton", &shop);
      }},
     {"Battle", [](LayersTest& t) { t.battle(); }},
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabWalk, ::testing::ValuesIn(kScenes),
 // reach the shopper the shop has let go of.
 TEST_F(LayersTest, NoKeyReachesTheLibraryOfAShopThatWasLeft) {
     ASSERT_TRUE(active);
-    Shop& shop = shop_for(0);
+    ShopPanel& shop = shop_for(0);
     click("ViewDeckButton", &shop);
     click(shop.card_library()->back_button());
     click(shop.back_button());
@@ -352,7 +352,7 @@ TEST_F(LayersTest, NoKeyReachesTheLibraryOfAShopThatWasLeft) {
 
 TEST_F(LayersTest, AShopQuestionKeepsTheFocusAndEndsAsCancelWhenTheShopIsLeft) {
     ASSERT_TRUE(active);
-    Shop& shop = shop_for(0);
+    ShopPanel& shop = shop_for(0);
     Record& red = w.g.story_mode_details["red_mage"];
     CardView* blue_card = nullptr;
     for (CardView* view : shop.add_mana_for_sale()) {
@@ -396,7 +396,7 @@ TEST_F(LayersTest, AShopQuestionKeepsTheFocusAndEndsAsCancelWhenTheShopIsLeft) {
 
 TEST_F(LayersTest, AShopQuestionOpenWhenTheShopIsEmptiedEndsAsCancel) {
     ASSERT_TRUE(active);
-    Shop& shop = shop_for(0);
+    ShopPanel& shop = shop_for(0);
     click(shop.add_mana_for_sale().front());
     QWidget* dialog = shop.findChild<QWidget*>(QStringLiteral("ConfirmDialog"));
     ASSERT_TRUE(dialog->isVisible());
@@ -409,7 +409,7 @@ TEST_F(LayersTest, AShopQuestionOpenWhenTheShopIsEmptiedEndsAsCancel) {
 
 TEST_F(LayersTest, TheTownRestingBesideTheShopTakesNoTab) {
     ASSERT_TRUE(active);
-    Shop& shop = shop_for(0);
+    ShopPanel& shop = shop_for(0);
     for (int i = 0; i < 40; ++i) {
         key(Qt::Key_Tab);
         EXPECT_TRUE(shop.isAncestorOf(QApplication::focusWidget()))

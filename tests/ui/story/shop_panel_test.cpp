@@ -62,7 +62,7 @@ struct ShopPanelTest : ::testing::Test {
     ShopPanelTest() {
         create_story_record(w.g);
         w.g.in_battle = false;
-        shop = std::make_unique<Shop>(w.g);
+        shop = std::make_unique<ShopPanel>(w.g);
         shop->resize(1280, 720);
         shop->show();
     }
@@ -111,7 +111,7 @@ struct ShopPanelTest : ::testing::Test {
 
     World w;
     std::unique_ptr<Character> town_mage;
-    std::unique_ptr<Shop> shop;
+    std::unique_ptr<ShopPanel> shop;
 };
 
 TEST_F(ShopPanelTest, OpensWithTheShoppersOfferPricesAndUpgrades) {
@@ -379,7 +379,7 @@ TEST_F(ShopPanelTest, ViewDeckSlidesTheShopsLibraryInOnTheShoppersDeck) {
 TEST_F(ShopPanelTest, BackButtonTellsTheHolder) {
     open_for("blue_mage");
     int presses = 0;
-    QObject::connect(shop.get(), &Shop::back_pressed, [&] { ++presses; });
+    QObject::connect(shop.get(), &ShopPanel::back_pressed, [&] { ++presses; });
     QTest::mouseClick(shop->back_button(), Qt::LeftButton);
     EXPECT_EQ(presses, 1);
 }

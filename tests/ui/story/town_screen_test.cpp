@@ -353,7 +353,7 @@ TEST_F(TownTest, AFailedSaveTellsThePlayerAndDoesNotLeave) {
 
 TEST_F(TownTest, TheShopSlidesInForItsMageAndBackWithTheRecordShown) {
     TownScreen& town = open_town();
-    Shop* shop = town.shop();
+    ShopPanel* shop = town.shop();
     CardLibrary* library = town.card_library();
     EXPECT_EQ(shop->x(), -1280);
     EXPECT_EQ(library->x(), -1280);
