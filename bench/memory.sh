@@ -15,26 +15,8 @@ platforms="${PLATFORMS:-offscreen xcb}"
 minimal_program="$build/bench/minimal_window"
 game_program="$build/src/kestrelvaine"
 
-scratch="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-if [[ " $platforms " == *" xcb "* && -z "${DISPLAY:-}" ]]; then
-  # Xvfb picks a free display and writes its number once it is ready.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
-  xvfb_pid=$!
-  for ((i = 0; i < 100; i++)); do
-    [[ -s "$scratch/display" ]] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(cat "$scratch/display")"
-fi
+# shellcheck source=bench/scratch_and_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/scratch_and_display.sh"
 
 # The peak resident memory, in KiB, of one run of `$1` with the variable `$2` set.
 peak_kib() {

@@ -39,7 +39,9 @@ class Walk : public QObject {
     void poll() {
         if (next_ == steps_.size()) {
             timer_.stop();
-            QApplication::quit();
+            // Ends the program outright: quit() would ask the window to close, and the town
+            // asks first about the story the walk has begun.
+            QApplication::exit(0);
             return;
         }
         if (steps_[next_]()) {

@@ -1,0 +1,22 @@
+# Sourced by the benchmark scripts once `platforms` is set: a scratch folder, removed on exit,
+# and for the xcb platform with no DISPLAY set, an Xvfb of its own, stopped on exit.
+scratch="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+if [[ " $platforms " == *" xcb "* && -z "${DISPLAY:-}" ]]; then
+  # Xvfb picks a free display and writes its number once it is ready.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
+  xvfb_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -s "$scratch/display" ]] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(cat "$scratch/display")"
+fi
