@@ -185,17 +185,20 @@ TEST_F(ClosingTheWindow, InTownWithSomethingToLoseAsksTheQuitQuestionAndStaysOpe
     }
 }
 
+// The three answers to the question before quitting, and what each leaves behind.
+struct QuitAnswer {
+    const char* answer;
+    bool saved;
+    int ends;
+};
+const QuitAnswer kQuitAnswers[] = {
+    {"QuitSave", true, 1},
+    {"QuitDontSave", false, 1},
+    {"Cancel", false, 0},
+};
+
 TEST_F(ClosingTheWindow, TheTownsAnswersSaveAndEndQuitOrCancel) {
-    const struct {
-        const char* answer;
-        bool saved;
-        int ends;
-    } cases[] = {
-        {"QuitSave", true, 1},
-        {"QuitDontSave", false, 1},
-        {"Cancel", false, 0},
-    };
-    for (const auto& c : cases) {
+    for (const QuitAnswer& c : kQuitAnswers) {
         SCOPED_TRACE(c.answer);
         ends = 0;
         write_text(w.g.save_slot_path(1), kFreeSlot);
@@ -259,16 +262,7 @@ TEST_F(ClosingTheWindow, WithNothingToLoseClosesAtOnce) {
 // A battle's doings reach the story only on the return to town: a save made now keeps the
 // story as the battle found it, its start counted.
 TEST_F(ClosingTheWindow, InAStoryBattleAsksAndSavesTheStoryAsTheBattleFoundIt) {
-    const struct {
-        const char* answer;
-        bool saved;
-        int ends;
-    } cases[] = {
-        {"QuitSave", true, 1},
-        {"QuitDontSave", false, 1},
-        {"Cancel", false, 0},
-    };
-    for (const auto& c : cases) {
+    for (const QuitAnswer& c : kQuitAnswers) {
         SCOPED_TRACE(c.answer);
         ends = 0;
         load_saved_story();
