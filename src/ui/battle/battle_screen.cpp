@@ -31,6 +31,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/library/card_library.h"
@@ -345,7 +346,7 @@ void BattleScreen::mana_changed() {
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
     // The pause belongs to the screen: once the screen is left, the pass never runs.
-    QTimer::singleShot(timings::kEnemyPassPauseMs, lifetime(), [this] {
+    QTimer::singleShot(enemy_pause_ms(Settings::current().get().enemy_pace), lifetime(), [this] {
         pause_waiting_ = false;
         engine_.continue_enemy_turn();
     });

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+class QSettings;
+
+namespace kv {
+
+// The one file every stored preference lives in: kestrelvaine/kestrelvaine.conf in the
+// per-user config folder (XDG_CONFIG_HOME). The window's size and place are kept there too.
+std::unique_ptr<QSettings> open_settings_file();
+
+// How long the enemy waits after each pass of its turn.
+enum class EnemyPace { normal, fast, instant };
+
+// The player's choices that outlive a run. The defaults are the game as it always played.
+struct Preferences {
+    EnemyPace enemy_pace = EnemyPace::normal;
+    bool reduced_motion = false;  // slides, shakes and flashes become instant changes
+    int volume = 80;              // percent, 0 to 100
+    bool muted = false;
+    bool show_odds = false;  // the chance to win beside the enemy and on the ladder
+
+    bool operator==(const Preferences& other) const;
+    bool operator!=(const Preferences& other) const { return !(*this == other); }
+};
+
+// The preferences of this run, read once from the per-user config folder (QSettings) and
+// written back on every change. Widgets read them when they act, or listen to `changed`.
+class Settings : public QObject {
+    Q_OBJECT
+
+  public:
+    // The one instance, made on first use and owned by the application object.
+    static Settings& current();
+
+    const Preferences& get() const { return preferences_; }
+    // Keeps the new choices and tells the listeners when anything differs.
+    void set(const Preferences& preferences);
+
+  signals:
+    void changed();
+
+  private:
+    explicit Settings(QObject* parent);
+    Preferences preferences_;
+};
+
+// The enemy's pause after each pass: 1500 ms at the normal pace, 500 fast, 0 instant (the
+// next pass runs on the next turn of the event loop).
+int enemy_pause_ms(EnemyPace pace);
+
+// An animation's length as the player wants it: `ms`, or 0 with reduced motion, where the
+// animation jumps straight to its end state.
+int motion_ms(int ms);
+
+}  // namespace kv
