@@ -1,5 +1,6 @@
 #include "rules/core/card.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "rules/core/character.h"
@@ -53,18 +54,28 @@ void Card::refresh_ui(const Globals& g) {
     if (active == nullptr) {
         return;
     }
+    missing_mana = shortfall(g.mana);
     if (active->type == CharacterType::enemy) {
-        disabled = true;
+        refusal = CardRefusal::enemy_turn;
+    } else if (played_this_turn) {
+        refusal = CardRefusal::played;
+    } else if (active->ap_current <= 0) {
+        refusal = CardRefusal::no_actions;
+    } else if (missing_mana != ManaPool{}) {
+        refusal = CardRefusal::mana;
     } else {
-        disabled = false;
-        if (is_attack()) {
-            disabled = !affordable(g.mana);
-        }
-        if (active->ap_current <= 0 || played_this_turn) {
-            disabled = true;
-        }
+        refusal = CardRefusal::none;
     }
+    disabled = refusal != CardRefusal::none;
     disable_overlay_visibility(false);
+}
+
+ManaPool Card::shortfall(const ManaPool& pool) const {
+    ManaPool missing;
+    for (ManaColor color : kManaColors) {
+        missing[color] = std::max(0, use(color) - pool[color]);
+    }
+    return missing;
 }
 
 void Card::show_shop_cost() {

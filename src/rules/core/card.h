@@ -30,6 +30,16 @@ enum class CardOverlay {
     selected,  // light green: picked in the deck editor
 };
 
+// Why a card of the active hand cannot be played at the moment. When several reasons hold,
+// the first in this order is the one given: a played card is played, whatever else is true.
+enum class CardRefusal {
+    none,        // playable, or not in a battle's hand
+    enemy_turn,  // the hand is the enemy's: the player plays none of it
+    played,      // pressed this turn already
+    no_actions,  // the mage has spent its action points
+    mana,        // the pool lacks mana the card spends (Card::missing_mana)
+};
+
 // The runtime card: a card built from a catalogue entry, with the state a view shows and the
 // rule that decides, in battle, whether it can be played. Views paint it; they decide nothing.
 class Card {
@@ -56,6 +66,10 @@ class Card {
     int sell_cost = 0;
 
     bool disabled = false;
+    // Why the card is disabled and what the pool lacked for it, as the last refresh_ui in a
+    // battle found them; none and nothing outside a battle.
+    CardRefusal refusal = CardRefusal::none;
+    ManaPool missing_mana;
     // An add-mana card has no cost section; an attack shows its three cost figures.
     bool has_cost_section = false;
     std::vector<Effect> effects;
@@ -63,8 +77,8 @@ class Card {
     // The price line, empty until a shop or a sale asks for one.
     std::string shop_cost_text;
 
-    // Updates the enabled state and the overlay while a character is active; outside a
-    // battle it leaves both alone.
+    // Updates the enabled state, the reason for it and the overlay while a character is
+    // active; outside a battle it leaves them alone.
     void refresh_ui(const Globals& g);
     void show_shop_cost();
     void show_sell_cost();
@@ -88,6 +102,10 @@ class Card {
     bool affordable(const ManaPool& pool) const {
         return use_red <= pool.red && use_blue <= pool.blue && use_yellow <= pool.yellow;
     }
+
+    // What the pool lacks of each colour to pay for the card: 0 where it covers the cost, so
+    // nothing at all for an add-mana card.
+    ManaPool shortfall(const ManaPool& pool) const;
 
     // The press: marks the card played. The caller then resolves it.
     void press() { played_this_turn = true; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rules/core/character.h"
 #include "support/world.h"
 
@@ -138,6 +140,69 @@ TEST_F(CardRefresh, EveryCardIsDisabledDuringTheEnemysTurn) {
     EXPECT_EQ(card.overlay, CardOverlay::disabled);
 }
 
+TEST(Card, ShortfallIsWhatThePoolLacksOfEachColour) {
+    World w;
+    struct Case {
+        const char* card_id;
+        ManaPool pool;     // blue, red, yellow
+        ManaPool missing;  // blue, red, yellow
+    };
+    const Case cases[] = {
+        {"red_basic_attack", {0, 0, 0}, {0, 2, 0}},  // costs 2 red
+        {"red_basic_attack", {0, 1, 0}, {0, 1, 0}},
+        {"red_basic_attack", {0, 2, 0}, {0, 0, 0}},   // exactly covered
+        {"red_basic_attack", {9, 0, 9}, {0, 2, 0}},   // other colours do not stand in
+        {"teal_basic_attack", {0, 0, 0}, {2, 0, 1}},  // 2 blue, 1 yellow
+        {"teal_basic_attack", {1, 5, 0}, {1, 0, 1}},
+        {"teal_basic_attack", {5, 0, 0}, {0, 0, 1}},   // a surplus is no credit
+        {"green_basic_attack", {0, 0, 3}, {1, 0, 0}},  // 1 blue, 1 yellow
+        {"add_3_red", {0, 0, 0}, {0, 0, 0}},           // an add-mana card spends nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.card_id) + " against " + std::to_string(c.pool.blue) + "B " +
+                     std::to_string(c.pool.red) + "R " + std::to_string(c.pool.yellow) + "Y");
+        Card card(w.cards.at(c.card_id));
+        const ManaPool missing = card.shortfall(c.pool);
+        EXPECT_EQ(missing.blue, c.missing.blue);
+        EXPECT_EQ(missing.red, c.missing.red);
+        EXPECT_EQ(missing.yellow, c.missing.yellow);
+        EXPECT_EQ(missing == ManaPool{}, card.affordable(c.pool));
+    }
+}
+
+TEST_F(CardRefresh, GivesTheFirstReasonThatHoldsAndTheMissingMana) {
+    struct Case {
+        const char* what;
+        CharacterType type;
+        int ap;
+        bool played;
+        CardRefusal refusal;
+    };
+    // The attack costs 2 red and the pool holds 1: it is short of mana in every case.
+    const Case cases[] = {
+        {"the mage's own turn", CharacterType::mage, 2, false, CardRefusal::mana},
+        {"no action points left", CharacterType::mage, 0, false, CardRefusal::no_actions},
+        {"played, then no points left", CharacterType::mage, 0, true, CardRefusal::played},
+        {"played with points left", CharacterType::mage, 1, true, CardRefusal::played},
+        {"the enemy's turn", CharacterType::enemy, 4, true, CardRefusal::enemy_turn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Card attack(w.cards.at("red_basic_attack"));
+        attack.played_this_turn = c.played;
+        activate(c.type, c.ap, {0, 1, 0});
+        attack.refresh_ui(w.g);
+        EXPECT_EQ(attack.refusal, c.refusal);
+        EXPECT_TRUE(attack.disabled);
+        EXPECT_EQ(attack.missing_mana, (ManaPool{0, 1, 0}));
+    }
+    Card attack(w.cards.at("red_basic_attack"));
+    activate(CharacterType::mage, 2, {0, 2, 0});
+    attack.refresh_ui(w.g);
+    EXPECT_EQ(attack.refusal, CardRefusal::none);
+    EXPECT_EQ(attack.missing_mana, ManaPool{});
+}
+
 TEST_F(CardRefresh, OutsideABattleTheStateIsLeftAlone) {
     Card card(w.cards.at("red_giga_attack"));
     card.disabled = true;
@@ -145,6 +210,7 @@ TEST_F(CardRefresh, OutsideABattleTheStateIsLeftAlone) {
     card.refresh_ui(w.g);
     EXPECT_TRUE(card.disabled);
     EXPECT_EQ(card.overlay, CardOverlay::selected);
+    EXPECT_EQ(card.refusal, CardRefusal::none) << "no reason is given outside a battle";
     card.disabled = false;
     card.refresh_ui(w.g);
     EXPECT_FALSE(card.disabled);
