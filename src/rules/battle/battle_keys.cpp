@@ -1,5 +1,7 @@
 #include "rules/battle/battle_keys.h"
 
+#include <iterator>
+
 #include "rules/battle/battle_engine.h"
 
 namespace kv {
@@ -29,20 +31,18 @@ BattleAction popup_keys(const std::set<BattleKey>& held, const MenuPopup& popup)
     return BattleAction::none;
 }
 
-}  // namespace
+struct KeyRule {
+    BattleKey key;
+    bool enabled;
+    BattleAction action;
+};
 
-BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngine& engine) {
-    if (engine.menu_popup().visible) {
-        return popup_keys(held, engine.menu_popup());
-    }
+// The first held key in the battle's order, with whether its control is enabled. The menu
+// popup's keys are not among them.
+std::optional<KeyRule> first_held(const std::set<BattleKey>& held, const BattleEngine& engine) {
     const BattleControls& controls = engine.controls();
     const bool mage = engine.active() != nullptr && engine.active()->is_mage();
-    struct Rule {
-        BattleKey key;
-        bool enabled;
-        BattleAction action;
-    };
-    const Rule order[] = {
+    const KeyRule order[] = {
         {BattleKey::cancel, true, BattleAction::open_menu},
         {BattleKey::enter, mage && controls.end_turn, BattleAction::end_turn},
         {BattleKey::e, mage && controls.end_turn, BattleAction::end_turn},
@@ -55,12 +55,57 @@ BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngi
         {BattleKey::n, card_enabled(engine, 2), BattleAction::card_3},
         {BattleKey::m, card_enabled(engine, 3), BattleAction::card_4},
     };
-    for (const Rule& rule : order) {
+    for (const KeyRule& rule : order) {
         if (held.count(rule.key) != 0) {
-            return rule.enabled ? rule.action : BattleAction::none;
+            return rule;
         }
     }
-    return BattleAction::none;
+    return std::nullopt;
+}
+
+constexpr BattleKey kCardKeys[] = {BattleKey::h, BattleKey::j, BattleKey::n, BattleKey::m};
+
+}  // namespace
+
+BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngine& engine) {
+    if (engine.menu_popup().visible) {
+        return popup_keys(held, engine.menu_popup());
+    }
+    const std::optional<KeyRule> rule = first_held(held, engine);
+    return rule && rule->enabled ? rule->action : BattleAction::none;
+}
+
+std::optional<std::size_t> refused_card(const std::set<BattleKey>& held,
+                                        const BattleEngine& engine) {
+    const Character* character = engine.active();
+    if (engine.menu_popup().visible || character == nullptr || !character->is_mage()) {
+        return std::nullopt;
+    }
+    const std::optional<KeyRule> rule = first_held(held, engine);
+    if (!rule || rule->enabled) {
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < std::size(kCardKeys); ++index) {
+        if (rule->key == kCardKeys[index] && index < character->pile_hand.size()) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+void CardKeyRefusals::keys_held(const std::set<BattleKey>& held) {
+    for (auto it = told_.begin(); it != told_.end();) {
+        it = held.count(*it) != 0 ? std::next(it) : told_.erase(it);
+    }
+}
+
+std::optional<std::size_t> CardKeyRefusals::refusal(const std::set<BattleKey>& held,
+                                                    const BattleEngine& engine) {
+    const std::optional<std::size_t> card = refused_card(held, engine);
+    if (card && told_.insert(kCardKeys[*card]).second) {
+        return card;
+    }
+    return std::nullopt;
 }
 
 bool apply_battle_action(BattleAction action, BattleEngine& engine) {

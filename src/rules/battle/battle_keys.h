@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <set>
 
 namespace kv {
@@ -33,6 +35,28 @@ enum class BattleAction {
 // apply; otherwise only the first held key in the battle's order counts, and it acts only
 // through an enabled control, so a held key whose control is disabled blocks the rest.
 BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngine& engine);
+
+// The hand card, by its place in the action grid, whose key is the first held in the
+// battle's order while that card cannot be played: the key that blocks the rest at this
+// event. Nothing while the menu popup is shown or the enemy plays.
+std::optional<std::size_t> refused_card(const std::set<BattleKey>& held,
+                                        const BattleEngine& engine);
+
+// Tells the player once per press that a card key met a card it cannot play. The battle acts
+// on the keys held at every input event, so a key held down meets its refused card again and
+// again; the player pressed it once.
+class CardKeyRefusals {
+  public:
+    // Forgets the keys let go since the last event, so that their next press counts anew.
+    // Give it every key held, also while the battle's keys do not apply.
+    void keys_held(const std::set<BattleKey>& held);
+    // The card to show the refusal on at this event: a refused card's key the first time it
+    // refuses during its press.
+    std::optional<std::size_t> refusal(const std::set<BattleKey>& held, const BattleEngine& engine);
+
+  private:
+    std::set<BattleKey> told_;
+};
 
 // Carries the action out on the engine. The screen handles what is not the engine's: it
 // switches screens for quit, main menu and the return to town, and shows the help pages.

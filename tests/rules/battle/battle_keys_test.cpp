@@ -1,5 +1,9 @@
 #include "rules/battle/battle_keys.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle_fixture.h"
 
 namespace kv {
@@ -54,8 +58,77 @@ TEST_F(BattleKeys, EnemyTurnLeavesOnlyTheMenuKey) {
     start();
     for (K key : {K::enter, K::e, K::u, K::r, K::y, K::b, K::h, K::j, K::n, K::m}) {
         EXPECT_EQ(action({key}), A::none);
+        EXPECT_EQ(refused_card({key}, engine), std::nullopt) << "the enemy's cards are not ours";
     }
     EXPECT_EQ(action({K::cancel}), A::open_menu);
+}
+
+// A blue mage whose every card is an attack of 2 blue, against an empty pool: each card key
+// meets a card it cannot play.
+class RefusedCardKeys : public BattleKeys {
+  protected:
+    RefusedCardKeys() {
+        set_deck("blue_mage", std::vector<std::string>(20, "blue_basic_attack"));
+        start();
+    }
+    std::optional<std::size_t> refused(std::set<K> held) const {
+        return refused_card(held, engine);
+    }
+};
+
+TEST_F(RefusedCardKeys, TheBlockingCardKeyNamesItsCard) {
+    const std::pair<std::set<K>, std::optional<std::size_t>> cases[] = {
+        {{K::h}, 0},
+        {{K::j}, 1},
+        {{K::m, K::n}, 2},  // N comes before M in the order
+        {{K::m}, 3},
+        {{K::r, K::h}, std::nullopt},  // the bonus key acts; the card key is not reached
+        {{K::e, K::h}, std::nullopt},  // End Turn blocks first: no card is refused
+        {{K::cancel, K::h}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [held, expected] : cases) {
+        SCOPED_TRACE(expected ? static_cast<int>(*expected) : -1);
+        EXPECT_EQ(refused(held), expected);
+        if (expected) {
+            EXPECT_EQ(action(held), A::none) << "the refused key still blocks the keys after it";
+        }
+    }
+    engine.show_menu_popup();
+    EXPECT_EQ(refused({K::j}), std::nullopt) << "the menu's keys apply";
+    engine.hide_menu_popup();
+
+    // A card the pool pays for is played, not refused.
+    w.g.mana.blue = 2;
+    engine.refresh_ui();
+    EXPECT_EQ(refused({K::h}), std::nullopt);
+    EXPECT_EQ(action({K::h}), A::card_1);
+}
+
+TEST_F(RefusedCardKeys, AreToldOncePerPress) {
+    CardKeyRefusals refusals;
+    auto event = [&](std::set<K> held) {
+        refusals.keys_held(held);
+        return refusals.refusal(held, engine);
+    };
+    EXPECT_EQ(event({K::h}), 0u) << "the press";
+    EXPECT_EQ(event({K::h}), std::nullopt) << "the same key, still held, at the next event";
+    EXPECT_EQ(event({K::h, K::j}), std::nullopt) << "H still blocks J; J is not refused";
+    EXPECT_EQ(event({K::j}), 1u) << "H let go: J now meets its card";
+    EXPECT_EQ(event({}), std::nullopt);
+    EXPECT_EQ(event({K::h}), 0u) << "a new press of H";
+
+    // Keys let go while the battle's keys did not apply (a popup over the battle) still end
+    // their press.
+    refusals.keys_held({});
+    EXPECT_EQ(refusals.refusal({K::h}, engine), 0u);
+
+    // A card that can be played again after a refusal is played by its held key, and the
+    // press refuses nothing more once it is played.
+    w.g.mana.blue = 2;
+    engine.refresh_ui();
+    EXPECT_TRUE(apply_battle_action(action({K::h}), engine));
+    EXPECT_EQ(event({K::h}), std::nullopt);
 }
 
 TEST_F(BattleKeys, PopupKeysFollowItsButtons) {
