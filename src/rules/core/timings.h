@@ -12,5 +12,8 @@ inline constexpr int kShakeOffsetPx = 5;
 inline constexpr int kManaFlashHalfMs = 200;  // mana counter flash, up then down
 inline constexpr int kMenuSwitchMs = 350;     // sliding panels (menu_switch_time)
 inline constexpr int kDeckEditorFirstCountMs = 100;
+inline constexpr int kRefusalShakeMs = 360;  // a card that cannot be played says no
+inline constexpr int kRefusalShakePx = 4;
+inline constexpr int kRisingNumberMs = 700;  // the damage of an enemy's hit, rising
 
 }  // namespace kv::timings

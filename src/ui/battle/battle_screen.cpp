@@ -419,15 +419,16 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     // The battle's keys act only on the layer the player sees on top: the battle, or its menu
     // (also beneath the help pages opened from it). Over the battle alone the help pages take
     // their own keys.
-    const QWidget* top = layers::top_modal(window());
-    const bool menu_shown = engine_.menu_popup().visible;
-    if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
-        return false;
-    }
     std::set<BattleKey> held;
     for (int key : Application::instance()->held_keys()) {
         if (auto k = battle_key(key))
             held.insert(*k);
+    }
+    refusals_.keys_held(held);
+    const QWidget* top = layers::top_modal(window());
+    const bool menu_shown = engine_.menu_popup().visible;
+    if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
+        return false;
     }
     // While the card library covers the battle, no key reaches a control it hides.
     if (!menu_shown && !in_view(container_)) {
@@ -435,6 +436,12 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     }
     if (held.empty()) {
         return false;
+    }
+    // A card key that meets a card it cannot play says why, once for each press; it still
+    // blocks the keys after it.
+    if (const std::optional<std::size_t> refused = refusals_.refusal(held, engine_)) {
+        if (*refused < hand_views_.size())
+            hand_views_[*refused]->show_refusal();
     }
     const BattleAction action = battle_key_action(held, engine_);
     if (action == BattleAction::none) {

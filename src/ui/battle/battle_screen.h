@@ -98,6 +98,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     BattleEngine engine_;
     bool built_ = false;
     bool pause_waiting_ = false;
+    CardKeyRefusals refusals_;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;

@@ -4,14 +4,20 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTextLayout>
+#include <QToolTip>
+#include <QVariantAnimation>
 
 #include "rules/core/card.h"
+#include "rules/core/timings.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
 
@@ -109,10 +115,61 @@ void draw_picture(QPainter& p, const QString& name, const QRectF& box, qreal rat
 struct CostFigure {
     const char* element;
     const char* colour;
-    int amount;
+    ManaColor mana;
 };
 
+// The cost figures from left to right, as the card shows them.
+constexpr CostFigure kCostFigures[] = {{"RedText", "red", ManaColor::red},
+                                       {"BlueText", "blue", ManaColor::blue},
+                                       {"YellowText", "yellow", ManaColor::yellow}};
+
+// A cost figure's pill, in card units.
+QRectF cost_pill(std::size_t index) {
+    const qreal pill_width = 38, pill_height = 26, gap = 4;
+    const qreal left = (kBaseWidth - 3 * pill_width - 2 * gap) / 2;
+    return QRectF(left + static_cast<qreal>(index) * (pill_width + gap), 58, pill_width,
+                  pill_height);
+}
+
+constexpr qreal kPi = 3.14159265358979323846;
+
+// The veil over a card played this turn.
+constexpr theme::Rgba kPlayedVeil{0x1c, 0x17, 0x26, 150};
+
 }  // namespace
+
+QString shortfall_text(const ManaPool& missing) {
+    QStringList parts;
+    for (const CostFigure& figure : kCostFigures) {
+        const int amount = missing[figure.mana];
+        if (amount <= 0) {
+            continue;
+        }
+        switch (figure.mana) {
+            case ManaColor::red:
+                parts << QCoreApplication::translate("CardView", "%n more red", nullptr, amount);
+                break;
+            case ManaColor::blue:
+                parts << QCoreApplication::translate("CardView", "%n more blue", nullptr, amount);
+                break;
+            case ManaColor::yellow:
+                parts << QCoreApplication::translate("CardView", "%n more yellow", nullptr, amount);
+                break;
+        }
+    }
+    QString list;
+    if (parts.size() == 1) {
+        list = parts[0];
+    } else if (parts.size() == 2) {
+        list = QCoreApplication::translate("CardView", "%1 and %2").arg(parts[0], parts[1]);
+    } else if (parts.size() == 3) {
+        list = QCoreApplication::translate("CardView", "%1, %2 and %3")
+                   .arg(parts[0], parts[1], parts[2]);
+    } else {
+        return {};
+    }
+    return QCoreApplication::translate("CardView", "needs %1").arg(list);
+}
 
 CardView::CardView(Card& card, QWidget* parent) : QAbstractButton(parent), card_(card) {
     setObjectName(QStringLiteral("Card"));
@@ -138,8 +195,8 @@ CardView::CardView(Card& card, QWidget* parent) : QAbstractButton(parent), card_
 void CardView::sync() {
     setEnabled(!card_.disabled);
     // What the painting shows beyond the card's fixed face: repaint only when it changed.
-    Painted now{card_.disabled, card_.overlay, card_.shortcut_text, card_.shop_cost_text,
-                card_.has_cost_section};
+    Painted now{card_.disabled,         card_.overlay, card_.shortcut_text, card_.shop_cost_text,
+                card_.has_cost_section, card_.refusal, card_.missing_mana,  card_.played_this_turn};
     if (painted_ && *painted_ == now) {
         return;
     }
@@ -150,8 +207,119 @@ void CardView::sync() {
     if (!card_.shop_cost_text.empty()) {
         tip += QStringLiteral("\nPrice: ") + QString::fromStdString(card_.shop_cost_text);
     }
+    const QString refusal = refusal_text();
+    if (!refusal.isEmpty()) {
+        tip += QLatin1Char('\n') + refusal;
+    }
     setToolTip(tip);
+    setAccessibleDescription(refusal);
     update();
+}
+
+CardView::Look CardView::look() const {
+    if (card_.overlay == CardOverlay::selected) {
+        return Look::selected;
+    }
+    if (!card_.disabled) {
+        return Look::plain;
+    }
+    if (card_.played_this_turn) {
+        return Look::played;
+    }
+    if (card_.refusal == CardRefusal::mana) {
+        return Look::short_of_mana;
+    }
+    return Look::greyed;
+}
+
+QColor CardView::figure_color(const QString& element) const {
+    for (const CostFigure& figure : kCostFigures) {
+        if (element == QLatin1String(figure.element)) {
+            if (look() == Look::short_of_mana && card_.missing_mana[figure.mana] > 0) {
+                return qcolor(theme::danger);
+            }
+            return qcolor(look() == Look::plain || look() == Look::short_of_mana
+                              ? theme::text
+                              : theme::text_muted);
+        }
+    }
+    return {};
+}
+
+QString CardView::refusal_text() const {
+    if (!card_.disabled) {
+        return {};
+    }
+    if (card_.played_this_turn) {
+        return tr("Played this turn");
+    }
+    switch (card_.refusal) {
+        case CardRefusal::enemy_turn:
+            return tr("In the enemy's hand");
+        case CardRefusal::no_actions:
+            return tr("No action points left this turn");
+        case CardRefusal::mana:
+            return tr("Can't be played: %1").arg(shortfall_text(card_.missing_mana));
+        case CardRefusal::played:
+        case CardRefusal::none:
+            break;
+    }
+    return {};
+}
+
+void CardView::show_refusal() {
+    if (card_.refusal == CardRefusal::none || card_.refusal == CardRefusal::enemy_turn) {
+        return;
+    }
+    // The reason beside the card: the keyboard's player has no pointer to hover with.
+    QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() * 3 / 4)), refusal_text(), this,
+                       rect());
+    const int ms = motion_ms(timings::kRefusalShakeMs);
+    if (ms > 0) {
+        if (refusal_ == nullptr) {
+            refusal_ = new QVariantAnimation(this);
+            refusal_->setStartValue(0.0);
+            refusal_->setEndValue(1.0);
+            connect(refusal_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+            connect(refusal_, &QVariantAnimation::finished, this, [this] { update(); });
+        }
+        refusal_->stop();
+        refusal_->setDuration(ms);
+        refusal_->start();
+    }
+    emit refusal_shown();
+}
+
+bool CardView::refusal_running() const {
+    return refusal_ != nullptr && refusal_->state() == QAbstractAnimation::Running;
+}
+
+void CardView::finish_refusal() {
+    if (refusal_running()) {
+        refusal_->setCurrentTime(refusal_->duration());
+        refusal_->stop();
+        update();
+    }
+}
+
+qreal CardView::shake_offset() const {
+    if (!refusal_running()) {
+        return 0;
+    }
+    // Three swings that die away.
+    const qreal t = refusal_->currentValue().toReal();
+    return timings::kRefusalShakePx * std::sin(t * 6 * kPi) * (1 - t);
+}
+
+bool CardView::event(QEvent* event) {
+    // A disabled button ignores presses; this one tells why it cannot be played.
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && hitButton(mouse->position().toPoint())) {
+            show_refusal();
+        }
+    }
+    return QAbstractButton::event(event);
 }
 
 QString CardView::shown_text(const QString& element) const {
@@ -163,12 +331,10 @@ QString CardView::shown_text(const QString& element) const {
         return QString::fromStdString(card_.shop_cost_text);
     if (!card_.has_cost_section)
         return {};
-    if (element == QLatin1String("RedText"))
-        return QString::number(card_.use_red);
-    if (element == QLatin1String("BlueText"))
-        return QString::number(card_.use_blue);
-    if (element == QLatin1String("YellowText"))
-        return QString::number(card_.use_yellow);
+    for (const CostFigure& figure : kCostFigures) {
+        if (element == QLatin1String(figure.element))
+            return QString::number(card_.use(figure.mana));
+    }
     return {};
 }
 
@@ -181,6 +347,14 @@ QColor CardView::face_color() const {
 }
 
 QColor CardView::overlay_color() const {
+    switch (look()) {
+        case Look::played:
+            return qcolor(kPlayedVeil);
+        case Look::short_of_mana:
+            return {};  // the face stays as it is; the figures say what is missing
+        default:
+            break;
+    }
     switch (card_.overlay) {
         case CardOverlay::disabled:
             return qcolor(theme::disabled_overlay);
@@ -229,7 +403,7 @@ QString CardView::picture_key(qreal ratio) const {
                       .arg(height())
                       .arg(ratio)
                       .arg(card_.disabled ? 'd' : '-')
-                      .arg(static_cast<int>(card_.overlay))
+                      .arg(static_cast<int>(card_.overlay) * 10 + static_cast<int>(look()))
                       .arg(card_.has_cost_section ? 'c' : '-')
                       .arg(isDown() ? 'p' : '-')
                       .arg(isEnabled() && underMouse() ? 'h' : '-')
@@ -239,7 +413,10 @@ QString CardView::picture_key(qreal ratio) const {
            QLatin1Char('|') + QString::fromStdString(card_.shortcut_text) + QLatin1Char('|') +
            QString::fromStdString(card_.shop_cost_text) + QLatin1Char('|') +
            QString::number(card_.use_red) + QLatin1Char(',') + QString::number(card_.use_blue) +
-           QLatin1Char(',') + QString::number(card_.use_yellow);
+           QLatin1Char(',') + QString::number(card_.use_yellow) + QLatin1Char('-') +
+           QString::number(card_.missing_mana.red) + QLatin1Char(',') +
+           QString::number(card_.missing_mana.blue) + QLatin1Char(',') +
+           QString::number(card_.missing_mana.yellow);
     for (const Effect& effect : card_.effects) {
         key += QLatin1Char('|') + qstring(effect.picture()) + QLatin1Char('=') +
                QString::number(effect.amount);
@@ -268,7 +445,39 @@ void CardView::paintEvent(QPaintEvent*) {
         QPixmapCache::insert(key, picture);
     }
     QPainter p(this);
-    p.drawPixmap(0, 0, picture);
+    const qreal offset = shake_offset();
+    p.drawPixmap(QPointF(offset, 0), picture);
+    if (refusal_running()) {
+        p.translate(offset, 0);
+        paint_refusal_pulse(p, 1.0 - refusal_->currentValue().toReal());
+    }
+}
+
+void CardView::paint_refusal_pulse(QPainter& p, qreal strength) const {
+    if (!card_.has_cost_section || card_.refusal != CardRefusal::mana || strength <= 0) {
+        return;
+    }
+    const QRectF card = card_rect();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(card.topLeft());
+    p.scale(card.width() / kBaseWidth, card.width() / kBaseWidth);
+    const int alpha = static_cast<int>(std::lround(255 * std::clamp(strength, 0.0, 1.0)));
+    const QFont cost_font = sized_font(font(), 15, QFont::Black);
+    for (std::size_t i = 0; i < std::size(kCostFigures); ++i) {
+        const ManaColor mana = kCostFigures[i].mana;
+        if (card_.missing_mana[mana] <= 0) {
+            continue;
+        }
+        const QRectF pill = cost_pill(i);
+        p.setPen(QPen(qcolor(theme::danger, alpha / 2), 5));
+        p.setBrush(qcolor(theme::danger, alpha));
+        p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        p.setFont(cost_font);
+        p.setPen(qcolor(theme::ink, alpha));
+        p.drawText(pill, Qt::AlignCenter, QString::number(card_.use(mana)));
+    }
+    p.restore();
 }
 
 void CardView::paint_card(QPainter& p) const {
@@ -280,7 +489,8 @@ void CardView::paint_card(QPainter& p) const {
     const qreal ratio = devicePixelRatioF();
     const theme::Tint tint = theme::card_tint(card_.tint());
     const bool disabled = card_.disabled;
-    const bool selected = card_.overlay == CardOverlay::selected;
+    const Look drawn = look();
+    const bool selected = drawn == Look::selected;
 
     // Everything below is in card units.
     p.translate(card.topLeft());
@@ -312,7 +522,9 @@ void CardView::paint_card(QPainter& p) const {
     p.drawRoundedRect(face.adjusted(5, 5, -5, -5), 7, 7);
 
     const QFont base = font();
-    const QColor light_text = disabled ? qcolor(theme::text_muted) : qcolor(theme::text);
+    // A card short of mana keeps its face and lettering: only its missing figures change.
+    const QColor light_text =
+        disabled && drawn != Look::short_of_mana ? qcolor(theme::text_muted) : qcolor(theme::text);
     const QColor plate = qcolor(theme::ink, 225);
 
     // Badges: the big pictures and numbers in the middle of the card.
@@ -358,7 +570,7 @@ void CardView::paint_card(QPainter& p) const {
 
     // The overlay lies over the face and the badges; the plates and their texts are drawn
     // above it so that they stay readable on a greyed or selected card.
-    const QColor overlay = overlay_color();
+    const QColor overlay = drawn == Look::played ? QColor() : overlay_color();
     if (overlay.isValid()) {
         p.setPen(Qt::NoPen);
         p.setBrush(overlay);
@@ -399,32 +611,32 @@ void CardView::paint_card(QPainter& p) const {
         }
     }
 
-    // Cost section: three figures, each with its mana symbol. A zero is shown, quietly.
+    // Cost section: three figures, each with its mana symbol. A zero is shown, quietly; a
+    // figure the pool cannot pay stands out in the danger colour.
     if (cost_section) {
-        const CostFigure figures[] = {{"RedText", "red", card_.use_red},
-                                      {"BlueText", "blue", card_.use_blue},
-                                      {"YellowText", "yellow", card_.use_yellow}};
         const QFont cost_font = sized_font(base, 15, QFont::Bold);
-        const qreal pill_width = 38, pill_height = 26, gap = 4;
-        qreal x = (kBaseWidth - 3 * pill_width - 2 * gap) / 2;
-        for (const CostFigure& figure : figures) {
+        for (std::size_t i = 0; i < std::size(kCostFigures); ++i) {
+            const CostFigure& figure = kCostFigures[i];
+            const int amount = card_.use(figure.mana);
+            const bool missing =
+                drawn == Look::short_of_mana && card_.missing_mana[figure.mana] > 0;
             p.save();
-            if (figure.amount == 0) {
+            if (amount == 0) {
                 p.setOpacity(0.55);
             }
-            const QRectF pill(x, 58, pill_width, pill_height);
-            p.setPen(QPen(QColor(255, 255, 255, 45), std::max(1.0, px)));
+            const QRectF pill = cost_pill(i);
+            p.setPen(missing ? QPen(qcolor(theme::danger), 2.2)
+                             : QPen(QColor(255, 255, 255, 45), std::max(1.0, px)));
             p.setBrush(plate);
-            p.drawRoundedRect(pill, pill_height / 2, pill_height / 2);
+            p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
             draw_picture(p, QString::fromLatin1(mana_symbol(figure.colour)),
                          QRectF(pill.left() + 3, pill.top() + 3, 20, 20),
                          ratio * card.width() / kBaseWidth);
             p.setFont(cost_font);
-            p.setPen(light_text);
-            p.drawText(QRectF(pill.left() + 22, pill.top(), pill_width - 24, pill_height),
-                       Qt::AlignCenter, QString::number(figure.amount));
+            p.setPen(missing ? qcolor(theme::danger) : light_text);
+            p.drawText(QRectF(pill.left() + 22, pill.top(), pill.width() - 24, pill.height()),
+                       Qt::AlignCenter, QString::number(amount));
             p.restore();
-            x += pill_width + gap;
         }
     }
 
@@ -470,6 +682,35 @@ void CardView::paint_card(QPainter& p) const {
                               row_height);
         p.drawText(text_box, Qt::AlignCenter,
                    small_metrics.elidedText(text, Qt::ElideRight, text_box.width()));
+    }
+
+    // A card played this turn: dimmed as a whole, and stamped.
+    if (drawn == Look::played) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(qcolor(kPlayedVeil));
+        p.drawPath(outline);
+        p.save();
+        p.translate(kBaseWidth / 2, 112);
+        p.rotate(-12);
+        const QRectF stamp(-52, -16, 104, 32);
+        p.setPen(QPen(qcolor(theme::text_muted), 2));
+        p.setBrush(qcolor(theme::ink, 235));
+        p.drawRoundedRect(stamp, 7, 7);
+        QPainterPath tick;
+        tick.moveTo(stamp.left() + 10, 0);
+        tick.lineTo(stamp.left() + 16, 6);
+        tick.lineTo(stamp.left() + 27, -7);
+        p.setPen(QPen(qcolor(theme::success), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+        const QFont stamp_font = sized_font(base, 14, QFont::Black);
+        const QRectF words(stamp.left() + 30, stamp.top(), stamp.width() - 36, stamp.height());
+        p.setFont(stamp_font);
+        p.setPen(qcolor(theme::text));
+        p.drawText(
+            words, Qt::AlignCenter,
+            QFontMetricsF(stamp_font).elidedText(tr("Played"), Qt::ElideRight, words.width()));
+        p.restore();
     }
 
     // The edge: dark ink, as every picture of the game is outlined; rings for the states.

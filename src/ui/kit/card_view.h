@@ -8,6 +8,7 @@
 #include <QString>
 
 class QPainter;
+class QVariantAnimation;
 
 #include "rules/core/card.h"
 
@@ -15,6 +16,10 @@ namespace kv {
 
 // A card's height over its width.
 constexpr qreal kCardAspect = 196.0 / 140.0;
+
+// "needs 1 more blue", "needs 2 more red and 1 more yellow": what the pool lacks for a card,
+// colour by colour in the order of its cost figures. Empty when it lacks nothing.
+QString shortfall_text(const ManaPool& missing);
 
 // A card on screen: one painted button over a runtime card that it shows but does not own.
 // It paints the model as it stands at every repaint (face tint, name, cost figures, badges,
@@ -44,6 +49,25 @@ class CardView : public QAbstractButton {
     // The colour laid over the card, or an invalid colour when there is none.
     QColor overlay_color() const;
 
+    // How the card is drawn. A card short of mana keeps its face and shows the figures the
+    // pool cannot pay in the danger colour; a card played this turn is dimmed and marked.
+    enum class Look { plain, greyed, played, short_of_mana, selected };
+    Look look() const;
+    // The colour of a cost figure's number ("RedText", "BlueText", "YellowText").
+    QColor figure_color(const QString& element) const;
+    // Why the card cannot be played, as its tooltip ends: empty while it can be.
+    QString refusal_text() const;
+
+    // A press the card refuses: a short shake, the figures it lacks pulsing in the danger
+    // colour, and the reason beside it. With reduced motion only the reason shows. Nothing
+    // happens for a card that is not refused, or that is the enemy's.
+    void show_refusal();
+    bool refusal_running() const;
+    // Jumps to the end of a running refusal, as if its time had passed.
+    void finish_refusal();
+    // The card's sideways offset in the shake, in pixels; 0 at rest.
+    qreal shake_offset() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -51,8 +75,11 @@ class CardView : public QAbstractButton {
 
   signals:
     void card_played_signal(kv::Card* card);
+    // A refusal was shown, from a click on the card or its key.
+    void refusal_shown();
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
@@ -62,8 +89,11 @@ class CardView : public QAbstractButton {
     // Draws the card as it stands; paintEvent keeps the result by picture_key.
     void paint_card(QPainter& p) const;
     QString picture_key(qreal ratio) const;
+    // The figures the pool lacks, drawn over the picture while a refusal pulses.
+    void paint_refusal_pulse(QPainter& p, qreal strength) const;
 
     Card& card_;
+    QVariantAnimation* refusal_ = nullptr;
 
     struct Painted {
         bool disabled;
@@ -71,9 +101,13 @@ class CardView : public QAbstractButton {
         std::string shortcut;
         std::string price;
         bool cost_section;
+        CardRefusal refusal;
+        ManaPool missing;
+        bool played;
         bool operator==(const Painted& o) const {
             return disabled == o.disabled && overlay == o.overlay && shortcut == o.shortcut &&
-                   price == o.price && cost_section == o.cost_section;
+                   price == o.price && cost_section == o.cost_section && refusal == o.refusal &&
+                   missing == o.missing && played == o.played;
         }
     };
     std::optional<Painted> painted_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "rules/core/story_record.h"
@@ -130,6 +132,44 @@ TEST_F(BattleScreenTest, KeysDriveTheBattleThroughEnabledControlsOnly) {
     key(Qt::Key_Return);
     EXPECT_EQ(active().char_name, "Red Mage");
     EXPECT_EQ(find<QLabel>("ActiveChar")->text(), "Red Mage - Actions In Hand:");
+}
+
+TEST_F(BattleScreenTest, ARefusedCardSaysWhyOncePerPressAndItsKeyStillBlocksTheRest) {
+    open();
+    // The first card costs more blue than there is; the second one is free to play.
+    Card& dear = *active().pile_hand[0];
+    Card& free = *active().pile_hand[1];
+    dear.use_red = dear.use_yellow = 0;
+    dear.use_blue = 9;
+    free.use_red = free.use_blue = free.use_yellow = 0;
+    screen->engine().refresh_ui();
+    CardView* view = screen->hand_views()[0];
+    ASSERT_EQ(view->look(), CardView::Look::short_of_mana);
+    ASSERT_TRUE(screen->hand_views()[1]->isEnabled());
+    QSignalSpy refused(view, &CardView::refusal_shown);
+    const std::string log = w.g.status_text;
+
+    QTest::keyPress(&navigator, Qt::Key_H);
+    EXPECT_EQ(refused.count(), 1);
+    // Held: the key repeats and the pointer moves, each an input event the keys act on.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
+    QApplication::sendEvent(navigator.focusWidget() ? navigator.focusWidget() : &navigator,
+                            &repeat);
+    QTest::mouseMove(&navigator, QPoint(200, 200));
+    QTest::keyPress(&navigator, Qt::Key_J);
+    EXPECT_EQ(refused.count(), 1) << "one press, one refusal";
+    EXPECT_FALSE(free.played_this_turn) << "a held refused key blocks the keys after it";
+    QTest::keyRelease(&navigator, Qt::Key_J);
+    QTest::keyRelease(&navigator, Qt::Key_H);
+    key(Qt::Key_H);
+    EXPECT_EQ(refused.count(), 2) << "a new press";
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->rect().center());
+    EXPECT_EQ(refused.count(), 3) << "a click on the card";
+    EXPECT_EQ(w.g.status_text, log) << "the log stays as the game writes it";
+    EXPECT_EQ(active().ap_current, 2);
+    EXPECT_TRUE(view->toolTip().endsWith(QStringLiteral("needs 9 more blue")))
+        << view->toolTip().toStdString();
 }
 
 TEST_F(BattleScreenTest, EscapeOpensTheMenuWhoseKeysThenApply) {

@@ -10,7 +10,9 @@
 #include <QTest>
 
 #include "rules/core/card.h"
+#include "rules/core/character.h"
 #include "support/world.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/theme.h"
 
 namespace kv {
@@ -189,6 +191,195 @@ TEST_F(CardViewTest, OverlayGreysADisabledCardAndTintsASelectedOne) {
     view->sync();
     EXPECT_EQ(view->overlay_color(), QColor(176, 224, 176, 128));
     expect_near(face_pixel(*view), QColor(215, 239, 215));
+}
+
+// A battle's hand card: the active character, its action points and the pool decide, through
+// the card's own refresh, whether and why it cannot be played.
+struct HandCardTest : CardViewTest {
+    void TearDown() override { Settings::current().set(preferences); }
+
+    void activate(CharacterType type, int ap, ManaPool pool) {
+        Record r = {
+            {"char_name", "x"}, {"ap_max", 2}, {"ap_current", ap}, {"deck", Record::array()}};
+        w.g.active_char = std::make_shared<Character>(type, r, w.cards, w.g.rng);
+        w.g.mana = pool;
+    }
+    void refresh(Card& card, CardView& view) {
+        card.refresh_ui(w.g);
+        view.sync();
+    }
+    static void reduce_motion(bool on) {
+        Preferences p = Settings::current().get();
+        p.reduced_motion = on;
+        Settings::current().set(p);
+    }
+
+    Preferences preferences = Settings::current().get();
+};
+
+TEST_F(HandCardTest, TooltipEndsWithWhatThePoolLacksOfEachColour) {
+    struct Case {
+        const char* card_id;
+        ManaPool cost;  // blue, red, yellow; the catalogue's when all 0
+        ManaPool pool;
+        const char* needs;
+    };
+    const Case cases[] = {
+        {"red_basic_attack", {}, {0, 1, 0}, "needs 1 more red"},     // 2 red
+        {"blue_strong_attack", {}, {2, 9, 9}, "needs 1 more blue"},  // 3 blue
+        {"orange_strong_attack", {}, {0, 0, 1}, "needs 2 more red and 1 more yellow"},
+        {"teal_basic_attack", {}, {0, 5, 1}, "needs 2 more blue"},  // 2 blue, 1 yellow
+        {"yellow_mega_attack", {}, {0, 0, 0}, "needs 4 more yellow"},
+        {"purple_basic_attack",
+         {1, 1, 1},
+         {0, 0, 0},
+         "needs 1 more red, 1 more blue and 1 more yellow"},
+        {"red_basic_attack", {}, {0, 2, 0}, ""},  // paid exactly: playable, nothing to say
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card_id);
+        Card& card = make(c.card_id);
+        if (c.cost != ManaPool{}) {
+            card.use_blue = c.cost.blue;
+            card.use_red = c.cost.red;
+            card.use_yellow = c.cost.yellow;
+        }
+        auto view = show(card);
+        activate(CharacterType::mage, 2, c.pool);
+        refresh(card, *view);
+        EXPECT_EQ(shortfall_text(card.missing_mana).toStdString(), c.needs);
+        if (*c.needs == '\0') {
+            EXPECT_TRUE(view->isEnabled());
+            EXPECT_EQ(view->toolTip().toStdString(), card.accessible_description());
+        } else {
+            EXPECT_TRUE(view->toolTip().endsWith(QString::fromLatin1(c.needs)))
+                << view->toolTip().toStdString();
+            EXPECT_TRUE(view->toolTip().startsWith(QString::fromStdString(card.card_name)));
+            EXPECT_EQ(view->accessibleDescription(), view->refusal_text());
+        }
+    }
+}
+
+// Pixels of the danger colour inside a rectangle given in card units (140 x 196).
+int danger_pixels(CardView& view, QRectF units) {
+    const QImage image = view.grab().toImage();
+    const qreal scale = view.width() / 140.0 * image.devicePixelRatio();
+    const QColor danger(theme::danger.r, theme::danger.g, theme::danger.b);
+    int count = 0;
+    const QRect area(QPoint(qRound(units.left() * scale), qRound(units.top() * scale)),
+                     QPoint(qRound(units.right() * scale), qRound(units.bottom() * scale)));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - danger.red()) < 24 &&
+                std::abs(c.green() - danger.green()) < 24 &&
+                std::abs(c.blue() - danger.blue()) < 24)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(HandCardTest, ACardShortOfManaKeepsItsFaceAndAPlayedOneIsDimmed) {
+    const QRectF red_figure(16, 58, 38, 26), blue_figure(58, 58, 38, 26);
+    const QColor face(0xff, 0x00, 0x00);  // X11 red
+
+    Card& short_card = make("red_basic_attack");  // 2 red
+    auto short_view = show(short_card);
+    activate(CharacterType::mage, 2, {0, 1, 0});
+    refresh(short_card, *short_view);
+    EXPECT_FALSE(short_view->isEnabled());
+    EXPECT_EQ(short_view->look(), CardView::Look::short_of_mana);
+    EXPECT_FALSE(short_view->overlay_color().isValid()) << "no grey over the face";
+    expect_near(face_pixel(*short_view), face);
+    EXPECT_EQ(short_view->figure_color("RedText"), QColor(0xff, 0x8a, 0x7e));
+    EXPECT_NE(short_view->figure_color("BlueText"), short_view->figure_color("RedText"));
+    EXPECT_GT(danger_pixels(*short_view, red_figure), 20) << "the red figure is in danger red";
+    EXPECT_LT(danger_pixels(*short_view, blue_figure), 5) << "blue is not missing";
+
+    Card& played = make("red_basic_attack");
+    auto played_view = show(played);
+    w.g.mana.red = 2;
+    played.press();
+    refresh(played, *played_view);
+    EXPECT_EQ(played_view->look(), CardView::Look::played);
+    EXPECT_EQ(played_view->refusal_text(), QStringLiteral("Played this turn"));
+    const QColor dimmed = face_pixel(*played_view);
+    EXPECT_LT(dimmed.red(), 160) << "dimmed: " << dimmed.name().toStdString();
+    EXPECT_LT(danger_pixels(*played_view, red_figure), 5);
+
+    // Out of action points, or the enemy's card: greyed, as before.
+    Card& spent = make("red_basic_attack");
+    auto spent_view = show(spent);
+    activate(CharacterType::mage, 0, {0, 9, 0});
+    refresh(spent, *spent_view);
+    EXPECT_EQ(spent_view->look(), CardView::Look::greyed);
+    EXPECT_EQ(spent_view->overlay_color(), QColor(128, 128, 128, 128));
+    EXPECT_TRUE(spent_view->toolTip().endsWith(QStringLiteral("No action points left this turn")));
+
+    activate(CharacterType::enemy, 4, {});
+    refresh(spent, *spent_view);
+    EXPECT_EQ(spent_view->look(), CardView::Look::greyed);
+    EXPECT_LT(danger_pixels(*spent_view, red_figure), 5) << "the enemy's lack is not ours";
+    // The three looks are three pictures.
+    EXPECT_NE(short_view->grab().toImage(), played_view->grab().toImage());
+    EXPECT_NE(played_view->grab().toImage(), spent_view->grab().toImage());
+    EXPECT_NE(short_view->grab().toImage(), spent_view->grab().toImage());
+
+    spent.press();
+    refresh(spent, *spent_view);
+    EXPECT_EQ(spent_view->look(), CardView::Look::played) << "the enemy's played card is marked";
+}
+
+TEST_F(HandCardTest, AClickOnARefusedCardShakesItOnceAndPlaysNothing) {
+    reduce_motion(false);
+    Card& card = make("teal_basic_attack");
+    auto view = show(card);
+    activate(CharacterType::mage, 2, {1, 0, 0});
+    refresh(card, *view);
+    const QImage resting = view->grab().toImage();
+    QSignalSpy refused(view.get(), &CardView::refusal_shown);
+    QSignalSpy played(view.get(), &CardView::card_played_signal);
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->rect().center());
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(played.count(), 0);
+    EXPECT_TRUE(view->refusal_running());
+    view->finish_refusal();
+    EXPECT_FALSE(view->refusal_running());
+    EXPECT_EQ(view->shake_offset(), 0);
+    EXPECT_EQ(view->grab().toImage(), resting) << "the shake ends where it began";
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(refused.count(), 1) << "beside the card is not on it";
+
+    // Cards that are not refused, or not the player's, say nothing.
+    activate(CharacterType::enemy, 4, {});
+    refresh(card, *view);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->rect().center());
+    Card& shop_card = make("teal_basic_attack");
+    shop_card.disabled = true;  // a price the shopper cannot pay
+    shop_card.disable_overlay_visibility();
+    auto shop_view = show(shop_card);
+    QSignalSpy shop_refused(shop_view.get(), &CardView::refusal_shown);
+    QTest::mouseClick(shop_view.get(), Qt::LeftButton, {}, shop_view->rect().center());
+    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(shop_refused.count(), 0);
+}
+
+TEST_F(HandCardTest, WithReducedMotionARefusalIsTheRestingLookAtOnce) {
+    reduce_motion(true);
+    Card& card = make("orange_strong_attack");
+    auto view = show(card);
+    activate(CharacterType::mage, 2, {0, 0, 0});
+    refresh(card, *view);
+    const QImage resting = view->grab().toImage();
+    QSignalSpy refused(view.get(), &CardView::refusal_shown);
+    view->show_refusal();
+    EXPECT_EQ(refused.count(), 1) << "the reason is still told";
+    EXPECT_FALSE(view->refusal_running());
+    EXPECT_EQ(view->shake_offset(), 0);
+    EXPECT_EQ(view->grab().toImage(), resting);
 }
 
 TEST_F(CardViewTest, KeepsTheFiveBySevenShape) {
