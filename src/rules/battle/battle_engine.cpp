@@ -34,6 +34,7 @@ void BattleEngine::start() {
     controls_ = {};
     popup_ = {};
     enemy_card_.reset();
+    enemy_pass_ = {};
     enemy_pass_pending_ = false;
     over_ = false;
     new_party();
@@ -186,6 +187,7 @@ bool BattleEngine::check_for_game_over() {
 }
 
 void BattleEngine::card_played_func(Card& card) {
+    last_hit_ = {};
     Character& player = *g_.active_char;
     const bool counting = player.is_mage() && story();
     Record& record = g_.story_mode_details;
@@ -240,6 +242,8 @@ void BattleEngine::card_played_func(Card& card) {
             log(std::to_string(base) + " - " + std::to_string(reduction) + " = [color=red]" +
                 std::to_string(damage) + " damage[/color] done to " +
                 escape_markup(target->char_name) + "\n");
+            last_hit_.target = target;
+            last_hit_.damage = damage;
             target->take_damage(g_);
             if (listener_)
                 listener_->character_damaged(*target);
@@ -408,6 +412,7 @@ bool BattleEngine::return_to_town() {
         add_to(entry, "victories", 1);
     }
     enemy_card_.reset();
+    enemy_pass_ = {};
     enemy_pass_pending_ = false;
     g_.pre_battle_reset();
     return won;

@@ -35,6 +35,15 @@ struct BattleControls {
     bool bonus = false;  // the three bonus buttons share one state
 };
 
+// What the enemy's latest pass did, for the screen to show during the pause after it.
+struct EnemyPass {
+    const Card* card = nullptr;   // the enemy-card area's copy of the card played; null when
+                                  // it could play nothing
+    Character* target = nullptr;  // the mage its attack hit; null for a mana card, or an
+                                  // attack with no living mage to hit
+    int damage = 0;               // the hit points the hit took off the target
+};
+
 // One battle of the three mages against one enemy, run on `g`: creation, turns, card
 // resolution, bonus actions, undo, the enemy's automated passes and the end of the battle.
 // It never waits: after each enemy pass it reports a pause, and the caller runs
@@ -63,6 +72,8 @@ class BattleEngine {
     bool enemy_pass_pending() const { return enemy_pass_pending_; }
     // After the pause: the next pass, or the end of the enemy's turn.
     void continue_enemy_turn();
+    // The pass whose pause is pending; empty at any other time.
+    const EnemyPass& enemy_pass() const { return enemy_pass_; }
 
     // The battle menu.
     void show_menu_popup();
@@ -128,6 +139,8 @@ class BattleEngine {
     std::unique_ptr<Card> enemy_card_;
     std::vector<Card*> enemy_attacks_;
     std::vector<Card*> enemy_mana_cards_;
+    EnemyPass enemy_pass_;
+    EnemyPass last_hit_;  // the target and damage of the card resolved last
     bool enemy_pass_pending_ = false;
     bool over_ = false;
     int rounds_ = 0;

@@ -26,6 +26,7 @@ void BattleEngine::continue_enemy_turn() {
         return;
     }
     enemy_pass_pending_ = false;
+    enemy_pass_ = {};
     next_enemy_step();
 }
 
@@ -43,6 +44,7 @@ void BattleEngine::next_enemy_step() {
 
 void BattleEngine::run_enemy_pass() {
     Character& foe = *g_.active_char;
+    enemy_pass_ = {};
     bool played = false;
     for (Card* card : enemy_attacks_) {
         if (!played && card->affordable(g_.mana)) {
@@ -50,6 +52,8 @@ void BattleEngine::run_enemy_pass() {
             card->press();
             card_played_func(*card);
             show_enemy_card(*card);
+            enemy_pass_ = last_hit_;
+            enemy_pass_.card = enemy_card_.get();
             played = true;
         } else {
             g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
@@ -64,6 +68,7 @@ void BattleEngine::run_enemy_pass() {
         card.press();
         card_played_func(card);
         g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
+        enemy_pass_.card = enemy_card_.get();
         played = true;
     }
     if (!played) {

@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTextLayout>
-#include <QToolTip>
 #include <QVariantAnimation>
 
 #include "rules/core/card.h"
@@ -271,9 +270,6 @@ void CardView::show_refusal() {
     if (card_.refusal == CardRefusal::none || card_.refusal == CardRefusal::enemy_turn) {
         return;
     }
-    // The reason beside the card: the keyboard's player has no pointer to hover with.
-    QToolTip::showText(mapToGlobal(QPoint(width() / 2, height() * 3 / 4)), refusal_text(), this,
-                       rect());
     const int ms = motion_ms(timings::kRefusalShakeMs);
     if (ms > 0) {
         if (refusal_ == nullptr) {

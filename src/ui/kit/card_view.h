@@ -58,9 +58,10 @@ class CardView : public QAbstractButton {
     // Why the card cannot be played, as its tooltip ends: empty while it can be.
     QString refusal_text() const;
 
-    // A press the card refuses: a short shake, the figures it lacks pulsing in the danger
-    // colour, and the reason beside it. With reduced motion only the reason shows. Nothing
-    // happens for a card that is not refused, or that is the enemy's.
+    // A press the card refuses: a short shake and the figures it lacks pulsing in the danger
+    // colour, then refusal_shown, on which the holder may tell the reason. With reduced
+    // motion the card stays still. Nothing happens for a card that is not refused, or that
+    // is the enemy's.
     void show_refusal();
     bool refusal_running() const;
     // Jumps to the end of a running refusal, as if its time had passed.

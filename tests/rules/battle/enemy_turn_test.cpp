@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle_fixture.h"
 
 namespace kv {
@@ -114,6 +116,45 @@ TEST_F(EnemyTurnTest, TraceReachesARedirectedConsoleAsEachPassRuns) {
     engine.continue_enemy_turn();
     EXPECT_EQ(lines(file.written()).back(),
               "-- enemy picking random mana generation card - Add 2 Red");
+}
+
+TEST_F(EnemyTurnTest, EachPassReportsItsCardTargetAndDamageUntilItsPauseEnds) {
+    set_enemy({"red_basic_attack", "add_2_red", "red_mega_attack", "red_mega_attack", "add_1_red",
+               "add_1_red", "add_1_red", "add_1_red"});
+    pool_for_enemy = {0, 2, 0};
+    enemy_draws({"red_basic_attack", "add_2_red", "red_mega_attack", "red_mega_attack"});
+
+    // An attack: 4 damage, less the target's red points.
+    const EnemyPass attack = engine.enemy_pass();
+    ASSERT_EQ(attack.card, engine.enemy_card());
+    EXPECT_EQ(attack.card->card_id, "red_basic_attack");
+    ASSERT_NE(attack.target, nullptr);
+    EXPECT_TRUE(attack.target->is_mage());
+    EXPECT_EQ(attack.damage, 4 - std::min(2, attack.target->rp));
+    EXPECT_EQ(attack.target->hp_current, attack.target->hp_max - attack.damage);
+
+    // A mana card: no target.
+    engine.continue_enemy_turn();
+    EXPECT_EQ(engine.enemy_pass().card->card_id, "add_2_red");
+    EXPECT_EQ(engine.enemy_pass().target, nullptr);
+    EXPECT_EQ(engine.enemy_pass().damage, 0);
+
+    // Once the turn is over, nothing is reported.
+    finish_enemy_turn();
+    EXPECT_EQ(engine.enemy_pass().card, nullptr) << "no pass is pending in a mage's turn";
+    EXPECT_EQ(engine.enemy_pass().target, nullptr);
+}
+
+TEST_F(EnemyTurnTest, AFallbackPassReportsNoCardThoughTheAreaStillShowsTheLastOne) {
+    set_enemy({"red_basic_attack", "red_mega_attack", "red_mega_attack", "red_mega_attack",
+               "red_mega_attack", "red_mega_attack", "red_mega_attack", "red_mega_attack"});
+    pool_for_enemy = {0, 2, 0};
+    enemy_draws({"red_basic_attack", "red_mega_attack", "red_mega_attack", "red_mega_attack"});
+    EXPECT_NE(engine.enemy_pass().card, nullptr);
+    engine.continue_enemy_turn();  // 0 red left: nothing affordable and no mana card
+    EXPECT_NE(engine.enemy_card(), nullptr) << "the area keeps the previous pass's card";
+    EXPECT_EQ(engine.enemy_pass().card, nullptr);
+    EXPECT_EQ(engine.enemy_pass().target, nullptr);
 }
 
 TEST_F(EnemyTurnTest, EnemyHandIsDisabledAndPlayedCardsAreRecorded) {
