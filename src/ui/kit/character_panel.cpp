@@ -29,6 +29,7 @@
 #include "ui/kit/portrait.h"
 #include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
+#include "ui/kit/target_mark.h"
 #include "ui/kit/theme.h"
 
 namespace kv {
@@ -100,6 +101,10 @@ void CharacterPanel::build() {
     stats_layout->setHorizontalSpacing(10);
     stats_layout->setVerticalSpacing(3);
     hp_text_ = make_label(QStringLiteral("HPtext"), stats_);
+    // The turn order's key, beside the points: a "+1 Speed" bought in the shop shows here.
+    speed_text_ = make_label(QStringLiteral("SpeedText"), stats_);
+    speed_text_->setAlignment(Qt::AlignCenter);
+    speed_text_->setToolTip(tr("The fastest character takes the first turn"));
     ap_text_ = make_label(QStringLiteral("APtext"), stats_);
     ap_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hp_bar_ = new detail::HpBar(stats_);
@@ -108,8 +113,9 @@ void CharacterPanel::build() {
     hp_bar_->setFixedHeight(6);
     hp_bar_->setAccessibleName(QStringLiteral("Hit points"));
     stats_layout->addWidget(hp_text_, 0, 0);
-    stats_layout->addWidget(ap_text_, 0, 1);
-    stats_layout->addWidget(hp_bar_, 1, 0, 1, 2);
+    stats_layout->addWidget(speed_text_, 0, 1);
+    stats_layout->addWidget(ap_text_, 0, 2);
+    stats_layout->addWidget(hp_bar_, 1, 0, 1, 3);
     column->addWidget(stats_);
 
     if (mage) {
@@ -220,8 +226,11 @@ void CharacterPanel::build() {
     status_overlay_ = new detail::StatusOverlay(this);
     active_border_ = new detail::ActiveBorder(this);
     active_border_->hide();
+    target_mark_ = new detail::TargetMark(this);
+    target_mark_->hide();
     status_overlay_->raise();
     active_border_->raise();
+    target_mark_->raise();
 
     flash_ = status_overlay_->make_flash(this);
     shake_ = portrait_->make_shake(this);
@@ -294,6 +303,7 @@ void CharacterPanel::refresh_common() {
     }
     set_text(hp_text_, tr("HP: %1 / %2").arg(character_.hp_current).arg(character_.hp_max));
     set_text(ap_text_, tr("AP: %1").arg(character_.ap_current));
+    set_text(speed_text_, tr("Speed: %1").arg(character_.speed));
     const int maximum = std::max(1, character_.hp_max);
     const int current = std::clamp(character_.hp_current, 0, maximum);
     hp_bar_->setRange(0, maximum);
@@ -412,6 +422,23 @@ QColor CharacterPanel::status_overlay_color() const {
     return shown;
 }
 
+void CharacterPanel::set_targeted(bool targeted) {
+    if (targeted == !target_mark_->isHidden()) {
+        return;
+    }
+    target_mark_->setGeometry(rect());
+    target_mark_->setVisible(targeted);
+    setAccessibleDescription(targeted ? tr("The enemy's target") : QString());
+}
+
+bool CharacterPanel::targeted() const {
+    return !target_mark_->isHidden();
+}
+
+QWidget* CharacterPanel::picture() const {
+    return portrait_;
+}
+
 int CharacterPanel::picture_offset() const {
     return portrait_->offset();
 }
@@ -443,7 +470,7 @@ void CharacterPanel::set_scale(double scale) {
 void CharacterPanel::apply_scale() {
     const double scale = scale_;
     name_->setFont(pixel_font(15, scale, true));
-    for (QLabel* label : {hp_text_, ap_text_, town_gold_, shop_gold_}) {
+    for (QLabel* label : {hp_text_, ap_text_, speed_text_, town_gold_, shop_gold_}) {
         if (label != nullptr)
             label->setFont(pixel_font(12, scale, true));
     }
@@ -488,6 +515,7 @@ void CharacterPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     status_overlay_->setGeometry(rect());
     active_border_->setGeometry(rect());
+    target_mark_->setGeometry(rect());
 }
 
 }  // namespace kv

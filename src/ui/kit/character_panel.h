@@ -27,11 +27,12 @@ class Portrait;
 class StatusOverlay;
 class ActiveBorder;
 class HpBar;
+class TargetMark;
 }  // namespace detail
 
 // A character's panel: picture, name, hit and action points, and for a mage its color
-// points, its pile buttons in battle and its town or shop options. It shows a character that
-// it does not own and tells its screen of presses through signals; the rules stay in the
+// points, its speed, its pile buttons in battle and its town or shop options. It shows a character
+// that it does not own and tells its screen of presses through signals; the rules stay in the
 // character. Its groups keep the game's element names as object names (Stats, Decks,
 // NonBattleOptions, ShopOptions, ColorPoints, ActiveBorder, StatusOverlay, RenameMenu).
 class CharacterPanel : public QFrame {
@@ -64,10 +65,16 @@ class CharacterPanel : public QFrame {
     // Jumps to the end of a running effect, as if its time had passed.
     void finish_damage_effect();
 
+    // Marks the panel as the one the enemy's card is aimed at, or takes the mark away.
+    void set_targeted(bool targeted);
+    bool targeted() const;
+
     // What StatusOverlay shows at this moment: its colour with the opacity as alpha
     // (transparent when nothing shows).
     QColor status_overlay_color() const;
     int picture_offset() const;
+    // The character's picture, for what the battle shows over it.
+    QWidget* picture() const;
 
     // Type, picture and spacing at this size relative to a 1280x720 window. The panel
     // follows its window by itself; screens need not call it.
@@ -109,6 +116,7 @@ class CharacterPanel : public QFrame {
     QLabel* hp_text_ = nullptr;
     detail::HpBar* hp_bar_ = nullptr;
     QLabel* ap_text_ = nullptr;
+    QLabel* speed_text_ = nullptr;
     QWidget* decks_ = nullptr;
     QPushButton* draw_ = nullptr;
     QPushButton* discard_ = nullptr;
@@ -125,6 +133,7 @@ class CharacterPanel : public QFrame {
     QWidget* rename_menu_ = nullptr;
     QLineEdit* name_entry_ = nullptr;
     detail::ActiveBorder* active_border_ = nullptr;
+    detail::TargetMark* target_mark_ = nullptr;
     detail::StatusOverlay* status_overlay_ = nullptr;
 
     QSequentialAnimationGroup* flash_ = nullptr;

@@ -88,6 +88,7 @@ TEST_F(PanelTest, InBattleShowsTheCountsOfPilesThatAddUpToTheDeck) {
     EXPECT_EQ(text_of(view.get(), "Decks", "deck"), "Deck: 20");
     EXPECT_EQ(text_of(view.get(), "Stats", "HPtext"), "HP: 13 / 13");
     EXPECT_EQ(text_of(view.get(), "Stats", "APtext"), "AP: 2");
+    EXPECT_EQ(text_of(view.get(), "Stats", "SpeedText"), "Speed: 9");
     EXPECT_EQ(text_of(view.get(), "BP", "BPtext"), "BP: 5");
     EXPECT_EQ(text_of(view.get(), "RP", "RPtext"), "RP: 0");
     EXPECT_EQ(text_of(view.get(), "YP", "YPtext"), "YP: 0");
@@ -127,6 +128,24 @@ TEST_F(PanelTest, ActiveBorderMarksOnlyTheActiveCharacter) {
     }
 }
 
+TEST_F(PanelTest, TargetMarkComesAndGoesAndIsSpoken) {
+    w.g.in_battle = true;
+    auto red = mage("red_mage");
+    auto view = panel(*red);
+    view->refresh_ui(w.g);
+    EXPECT_FALSE(view->targeted());
+    EXPECT_FALSE(shown(view.get(), "TargetMark"));
+    view->set_targeted(true);
+    EXPECT_TRUE(shown(view.get(), "TargetMark"));
+    EXPECT_EQ(view->findChild<QWidget*>("TargetMark")->geometry(), view->rect());
+    EXPECT_EQ(view->accessibleDescription(), QStringLiteral("The enemy's target"));
+    view->refresh_ui(w.g);
+    EXPECT_TRUE(view->targeted()) << "a refresh leaves the mark to the battle";
+    view->set_targeted(false);
+    EXPECT_FALSE(shown(view.get(), "TargetMark"));
+    EXPECT_TRUE(view->accessibleDescription().isEmpty());
+}
+
 TEST_F(PanelTest, EnemyPanelShowsItsPilesAndStatsOnly) {
     w.g.in_battle = true;
     auto bat = enemy();
@@ -137,6 +156,8 @@ TEST_F(PanelTest, EnemyPanelShowsItsPilesAndStatsOnly) {
               QStringLiteral("Deck: %1").arg(bat->pile_deck.size()));
     EXPECT_EQ(text_of(view.get(), "Stats", "HPtext"),
               QStringLiteral("HP: %1 / %1").arg(bat->hp_max));
+    EXPECT_EQ(text_of(view.get(), "Stats", "SpeedText"),
+              QStringLiteral("Speed: %1").arg(bat->speed));
     for (const char* mage_only : {"ColorPoints", "NonBattleOptions", "ShopOptions", "RenameMenu"}) {
         EXPECT_EQ(view->findChild<QWidget*>(mage_only), nullptr) << mage_only;
     }

@@ -269,6 +269,15 @@ TEST_F(ShopPanelTest, MaxHpRaisesBothHitPointFigures) {
     EXPECT_EQ(shopper_text("HPtext"), "HP: 25 / 25");
 }
 
+TEST_F(ShopPanelTest, SpeedUpgradeShowsOnTheShoppersPanel) {
+    open_for("red_mage");
+    EXPECT_EQ(shopper_text("SpeedText"), "Speed: 7");
+    upgrade("+1 Speed")->click();
+    button("ConfirmSale")->click();
+    EXPECT_EQ(entry("red_mage")["speed"], 8);
+    EXPECT_EQ(shopper_text("SpeedText"), "Speed: 8");
+}
+
 TEST_F(ShopPanelTest, UnderTenGoldEveryUpgradeIsDisabled) {
     entry()["gold"] = 9;
     open_for("blue_mage");
