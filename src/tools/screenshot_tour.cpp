@@ -17,6 +17,7 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "ui/battle/battle_screen.h"
+#include "ui/battle/enemy_play_view.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
@@ -26,6 +27,8 @@ namespace {
 
 // Longest a battle may take before we give up on it: the enemy pauses 1.5 s after each pass.
 constexpr int kBattleTimeoutMs = 180000;
+// The damage has risen by then, and the enemy's pause is not yet over.
+constexpr int kRiseWaitMs = 800;
 
 }  // namespace
 
@@ -49,6 +52,10 @@ void ScreenshotTour::single_fight() {
         fail(QStringLiteral("no mage's hand after the first card"));
     }
     shoot(QStringLiteral("battle.png"));
+
+    // A card the pool cannot pay for, pressed by its key: it says what it lacks.
+    refuse_a_card();
+    shoot(QStringLiteral("refused-card.png"));
 
     // The battle menu, opened and closed with Esc.
     key(Qt::Key_Escape);
@@ -254,8 +261,8 @@ QWidget* ScreenshotTour::active_mage_panel() const {
 }
 
 // Plays the battle shown to its end, with the battle's keys: every mage takes its turns
-// as take_mage_action says, the enemy plays with its own pauses. The first card the
-// enemy shows is photographed into `enemy_shot`, unless that is empty.
+// as take_mage_action says, the enemy plays with its own pauses. The enemy's first attack
+// is photographed into `enemy_shot`, unless that is empty, once its damage has risen.
 void ScreenshotTour::play_to_victory(const QString& enemy_shot) {
     QString shot = enemy_shot;
     QElapsedTimer clock;
@@ -270,10 +277,12 @@ void ScreenshotTour::play_to_victory(const QString& enemy_shot) {
             continue;
         }
         // The enemy's turn: it plays on its own timer.
-        if (!shot.isEmpty() && battle().enemy_card_view() != nullptr) {
-            settle(kEffectWaitMs);
-            if (active_is_mage() || !in_view(battle().enemy_card_view())) {
-                fail(QStringLiteral("the enemy's card is not on screen in its turn"));
+        const EnemyPlayView* play = battle().enemy_play();
+        if (!shot.isEmpty() && play->shown() && play->damage_number() != nullptr) {
+            settle(kRiseWaitMs);
+            if (active_is_mage() || !in_view(play->card_view()) ||
+                !in_view(play->damage_number())) {
+                fail(QStringLiteral("the enemy's attack is not on screen in its pause"));
             }
             shoot(shot);
             shot.clear();
@@ -283,8 +292,25 @@ void ScreenshotTour::play_to_victory(const QString& enemy_shot) {
     settle(kEffectWaitMs);
     expect_popup_title(QStringLiteral("You WIN!"), "the end-of-battle popup after a win");
     if (!shot.isEmpty()) {
-        fail(QStringLiteral("the battle ended before the enemy played a card"));
+        fail(QStringLiteral("the battle ended before the enemy attacked"));
     }
+}
+
+// Presses the key of the first card of the hand that the pool cannot pay for.
+void ScreenshotTour::refuse_a_card() {
+    static const Qt::Key hand_keys[] = {Qt::Key_H, Qt::Key_J, Qt::Key_N, Qt::Key_M};
+    const std::vector<CardView*>& views = battle().hand_views();
+    for (std::size_t i = 0; i < views.size() && i < 4; ++i) {
+        if (views[i]->look() == CardView::Look::short_of_mana) {
+            key(hand_keys[i]);
+            settle(kEffectWaitMs);
+            if (!in_view(seen<QWidget>(QStringLiteral("RefusalNote")))) {
+                fail(QStringLiteral("a refused card did not say why"));
+            }
+            return;
+        }
+    }
+    fail(QStringLiteral("no card of the hand is short of mana"));
 }
 
 // One action of the mage whose turn it is, as a simple player picks it: the hardest

@@ -1,4 +1,5 @@
-// The tour of the game for the README's screenshots: a single fight won, the main menu with
+// The tour of the game for the README's screenshots: a single fight won (a card refused on
+// the way, the enemy's attack followed), the main menu with
 // its help and card library, then a story begun, two battles of the ladder won, the shop,
 // the deck editor, the statistics, a save and the save slot chooser.
 #pragma once
@@ -35,6 +36,7 @@ class ScreenshotTour : public Photographer {
     QWidget* active_mage_panel() const;
     void play_to_victory(const QString& enemy_shot);
     void take_mage_action();
+    void refuse_a_card();
     void expect_popup_title(const QString& title, const char* what);
 };
 

@@ -18,8 +18,10 @@
 #include "rules/core/timings.h"
 #include "ui/battle/battle_key_map.h"
 #include "ui/battle/battle_quit_question.h"
+#include "ui/battle/enemy_play_view.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
+#include "ui/battle/refusal_note.h"
 #include "ui/kit/application.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
@@ -71,6 +73,9 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
     for (Character* hit : damaged_before_build_)
         character_damaged(*hit);
     damaged_before_build_.clear();
+    // A fast enemy's first pass ran in the engine's start, before there was a screen.
+    if (engine_.enemy_pass_pending())
+        show_enemy_play();
 }
 
 BattleScreen::~BattleScreen() {
@@ -126,6 +131,7 @@ void BattleScreen::build() {
 
     auto* mana = new QWidget(container_);
     mana->setObjectName(QStringLiteral("ManaList"));
+    mana_list_ = mana;
     auto* mana_row = new QHBoxLayout(mana);
     mana_row->setContentsMargins(0, 0, 0, 0);
     pool_label_ = new QLabel(tr("Shared mana"), mana);
@@ -210,6 +216,10 @@ void BattleScreen::build() {
     right->addWidget(log_, 1);
     columns->addLayout(right, 3);
 
+    // Over the battle, above everything in it: a refused card's reason and the enemy's play.
+    refusal_note_ = new RefusalNote(container_);
+    enemy_play_ = new EnemyPlayView(container_);
+
     slides_ = std::make_unique<SlidingPanels>(this, container_);
 
     popup_view_ = new MenuPopupView(this);
@@ -281,6 +291,7 @@ void BattleScreen::enemy_card_changed(const Card* card) {
 }
 
 void BattleScreen::menu_popup_changed() {
+    refusal_note_->dismiss();
     popup_view_->show_state(engine_.menu_popup());
 }
 
@@ -290,6 +301,7 @@ void BattleScreen::turn_began(Character&) {
 }
 
 void BattleScreen::rebuild_hand() {
+    refusal_note_->dismiss();
     for (CardView* view : hand_views_)
         delete view;
     hand_views_.clear();
@@ -300,6 +312,7 @@ void BattleScreen::rebuild_hand() {
         auto* view = new CardView(*card, action_grid_);
         connect(view, &CardView::card_played_signal, this,
                 [this](Card* pressed) { engine_.press_card(*pressed); });
+        connect(view, &CardView::refusal_shown, this, [this, view] { refusal_note_->tell(*view); });
         action_layout_->addWidget(view);
         hand_views_.push_back(view);
     }
@@ -308,6 +321,8 @@ void BattleScreen::rebuild_hand() {
 void BattleScreen::refreshed() {
     if (!built_)
         return;
+    // The battle has moved on: a refusal's reason may no longer hold.
+    refusal_note_->dismiss();
     for (CharacterPanel* panel : panels_)
         panel->refresh_ui(g_);
     update_mana_ui();
@@ -345,11 +360,41 @@ void BattleScreen::mana_changed() {
 
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
+    show_enemy_play();
     // The pause belongs to the screen: once the screen is left, the pass never runs.
     QTimer::singleShot(enemy_pause_ms(Settings::current().get().enemy_pace), lifetime(), [this] {
         pause_waiting_ = false;
+        hide_enemy_play();
         engine_.continue_enemy_turn();
     });
+}
+
+void BattleScreen::show_enemy_play() {
+    const EnemyPass& pass = engine_.enemy_pass();
+    CharacterPanel* enemy = panel_of(engine_.enemy());
+    if (!built_ || pass.card == nullptr || enemy == nullptr) {
+        return;
+    }
+    CharacterPanel* target = pass.target != nullptr ? panel_of(*pass.target) : nullptr;
+    EnemyPlayView::Play play;
+    play.card = pass.card;
+    play.from = enemy;
+    // An attack flies at the mage it hits, a mana card into the pool. The party and the pool
+    // stay in sight: the hit and the mana are what the player follows.
+    play.towards = target != nullptr ? static_cast<QWidget*>(target) : mana_list_;
+    play.clear_of = {party_list_->parentWidget(), mana_list_};
+    if (target != nullptr) {
+        play.damage = pass.damage;
+        play.damage_over = target->picture();
+        target->set_targeted(true);
+    }
+    enemy_play_->show_play(play);
+}
+
+void BattleScreen::hide_enemy_play() {
+    enemy_play_->clear();
+    for (CharacterPanel* panel : panels_)
+        panel->set_targeted(false);
 }
 
 void BattleScreen::handle_keys(const std::set<BattleKey>& held) {
@@ -403,6 +448,7 @@ void BattleScreen::switch_to_cardlibrary(Character* mage, const QString& pile) {
         popup_view_->raise();
         help_->raise();
     }
+    refusal_note_->dismiss();
     library_->setup_grid_with_character(*mage, pile);
     slides_->open(library_);
 }
@@ -483,6 +529,7 @@ void BattleScreen::scale_with_window() {
         scaler->fixed_height(counter, 44);
     }
     scaler->font(log_, 9.5);
+    scaler->font(refusal_note_, 11, true);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.

@@ -26,9 +26,11 @@ class CardView;
 class CharacterPanel;
 class ConfirmDialog;
 class ElidedLabel;
+class EnemyPlayView;
 class HowToPlayPopup;
 class ManaCounter;
 class MenuPopupView;
+class RefusalNote;
 class RichTextView;
 class SlidingPanels;
 
@@ -54,6 +56,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardLibrary* card_library() const { return library_; }
     // A pending enemy pass: the screen's one-shot timer is waiting.
     bool enemy_pause_waiting() const { return pause_waiting_; }
+    // The enemy's play shown large for its pause, and the reason a refused card gives.
+    EnemyPlayView* enemy_play() const { return enemy_play_; }
+    RefusalNote* refusal_note() const { return refusal_note_; }
 
     // Runs the keyboard handler with these keys held, as every input event does.
     void handle_keys(const std::set<BattleKey>& held);
@@ -88,6 +93,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void build_panels();
     void rebuild_hand();
     void update_mana_ui();
+    void show_enemy_play();
+    void hide_enemy_play();
     void run_action(BattleAction action);
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
@@ -109,6 +116,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     std::vector<CharacterPanel*> panels_;
     QWidget* enemy_card_area_ = nullptr;
     CardView* enemy_card_view_ = nullptr;
+    QWidget* mana_list_ = nullptr;
     QLabel* pool_label_ = nullptr;
     ManaCounter* mana_[3] = {};
     ElidedLabel* active_label_ = nullptr;
@@ -120,6 +128,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     QPushButton* bonus_[3] = {};
     QPushButton* menu_ = nullptr;
     RichTextView* log_ = nullptr;
+    RefusalNote* refusal_note_ = nullptr;
+    EnemyPlayView* enemy_play_ = nullptr;
     MenuPopupView* popup_view_ = nullptr;
     HowToPlayPopup* help_ = nullptr;
     BattleQuitQuestion* quit_question_ = nullptr;

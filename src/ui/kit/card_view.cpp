@@ -132,6 +132,9 @@ QRectF cost_pill(std::size_t index) {
 
 constexpr qreal kPi = 3.14159265358979323846;
 
+// The plate of a cost figure the pool cannot pay: a dark red under the danger colour.
+constexpr theme::Rgb kMissingPlate{0x4a, 0x14, 0x1c};
+
 // The veil over a card played this turn.
 constexpr theme::Rgba kPlayedVeil{0x1c, 0x17, 0x26, 150};
 
@@ -621,9 +624,9 @@ void CardView::paint_card(QPainter& p) const {
                 p.setOpacity(0.55);
             }
             const QRectF pill = cost_pill(i);
-            p.setPen(missing ? QPen(qcolor(theme::danger), 2.2)
+            p.setPen(missing ? QPen(qcolor(theme::danger), 2.4)
                              : QPen(QColor(255, 255, 255, 45), std::max(1.0, px)));
-            p.setBrush(plate);
+            p.setBrush(missing ? qcolor(kMissingPlate) : plate);
             p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
             draw_picture(p, QString::fromLatin1(mana_symbol(figure.colour)),
                          QRectF(pill.left() + 3, pill.top() + 3, 20, 20),

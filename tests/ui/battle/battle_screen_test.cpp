@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +15,15 @@
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
+#include "ui/battle/enemy_play_view.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
+#include "ui/battle/refusal_note.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/rich_text_view.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/library/card_library.h"
 
@@ -28,8 +35,9 @@ using testing::World;
 // A battle screen inside a navigator, as the game shows it, against a chosen enemy.
 class BattleScreenTest : public ::testing::Test {
   protected:
-    void open(const char* enemy = "Wolf") {
-        w.g.chosen_enemy = w.g.characters.enemy_record(enemy);
+    void open(const char* enemy = "Wolf") { open(w.g.characters.enemy_record(enemy)); }
+    void open(const Record* enemy) {
+        w.g.chosen_enemy = enemy;
         navigator.register_screen(ScreenKind::Battle,
                                   [this](Navigator& n) { return new BattleScreen(n, w.g); });
         navigator.register_screen(ScreenKind::MainMenu, [](Navigator& n) {
@@ -43,6 +51,35 @@ class BattleScreenTest : public ::testing::Test {
         navigator.show();
         screen = static_cast<BattleScreen*>(navigator.current());
     }
+    // A battle against an enemy of the test's own, slower than every mage.
+    void open_against(std::vector<std::string> deck) {
+        dummy = {{"char_name", "Dummy"},
+                 {"description", "a target"},
+                 {"icon", "enemies/tesk-enemy wolf.png"},
+                 {"hp_max", 50},
+                 {"hp_current", 50},
+                 {"ap_max", 4},
+                 {"ap_current", 4},
+                 {"speed", 1},
+                 {"gold", 7},
+                 {"deck", std::move(deck)}};
+        open(&dummy);
+    }
+    // Each mage adds 2 red with its bonus actions and ends its turn.
+    void pass_mage_turns() {
+        while (active().is_mage()) {
+            key(Qt::Key_R);
+            key(Qt::Key_R);
+            key(Qt::Key_E);
+        }
+    }
+    static void set_motion(bool reduced, EnemyPace pace) {
+        Preferences p = Settings::current().get();
+        p.reduced_motion = reduced;
+        p.enemy_pace = pace;
+        Settings::current().set(p);
+    }
+    void TearDown() override { Settings::current().set(preferences); }
 
     template <typename T = QPushButton>
     T* find(const char* name) const {
@@ -52,9 +89,11 @@ class BattleScreenTest : public ::testing::Test {
     void key(Qt::Key k) { QTest::keyClick(&navigator, k); }
 
     World w;
+    Record dummy;
     Navigator navigator;
     BattleScreen* screen = nullptr;
     bool ended = false;
+    Preferences preferences = Settings::current().get();
 };
 
 TEST_F(BattleScreenTest, ShowsEveryElementOfTheBattle) {
@@ -151,6 +190,11 @@ TEST_F(BattleScreenTest, ARefusedCardSaysWhyOncePerPressAndItsKeyStillBlocksTheR
 
     QTest::keyPress(&navigator, Qt::Key_H);
     EXPECT_EQ(refused.count(), 1);
+    // The reason, in a bubble over the card for the player at the keyboard.
+    RefusalNote* note = screen->refusal_note();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral("needs 9 more blue")))
+        << note->text().toStdString();
     // Held: the key repeats and the pointer moves, each an input event the keys act on.
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), true);
     QApplication::sendEvent(navigator.focusWidget() ? navigator.focusWidget() : &navigator,
@@ -170,6 +214,9 @@ TEST_F(BattleScreenTest, ARefusedCardSaysWhyOncePerPressAndItsKeyStillBlocksTheR
     EXPECT_EQ(active().ap_current, 2);
     EXPECT_TRUE(view->toolTip().endsWith(QStringLiteral("needs 9 more blue")))
         << view->toolTip().toStdString();
+
+    key(Qt::Key_B);  // the battle moves on: the reason may no longer hold
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(BattleScreenTest, EscapeOpensTheMenuWhoseKeysThenApply) {
@@ -221,6 +268,80 @@ TEST_F(BattleScreenTest, EnemyTurnWaitsOnTheScreensTimerWithEveryControlOff) {
         screen->engine().continue_enemy_turn();
     EXPECT_EQ(active().char_name, "Blue Mage");
     EXPECT_EQ(screen->enemy_card_view(), nullptr);
+}
+
+QRect rect_in(const QWidget* widget, const QWidget* holder) {
+    return QRect(widget->mapTo(holder, QPoint(0, 0)), widget->size());
+}
+
+TEST_F(BattleScreenTest, EnemysPlayIsShownLargeWithItsTargetForThePauseAndGoneAfter) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        // The pause ends on the next turn of the event loop: no test waits the 1.5 s.
+        set_motion(reduced, EnemyPace::instant);
+        open_against(std::vector<std::string>(12, "red_basic_attack"));
+        pass_mage_turns();  // 6 red in the pool: the enemy attacks with its first pass
+        ASSERT_TRUE(screen->enemy_pause_waiting());
+        const EnemyPass pass = screen->engine().enemy_pass();
+        ASSERT_NE(pass.target, nullptr);
+
+        EnemyPlayView* play = screen->enemy_play();
+        ASSERT_TRUE(play->shown());
+        CardView* big = play->card_view();
+        EXPECT_TRUE(big->isVisible());
+        EXPECT_EQ(big->card().card_id, "red_basic_attack");
+        EXPECT_GT(big->width(), screen->hand_views()[0]->width()) << "larger than a hand card";
+        EXPECT_GT(big->width(), screen->enemy_card_view()->width());
+        // Between the enemy and its target, clear of the party and the pool.
+        QWidget* container = find<QWidget>("BattleContainer");
+        const QRect card = rect_in(big, container);
+        EXPECT_TRUE(container->rect().contains(card));
+        EXPECT_FALSE(card.intersects(rect_in(find<QWidget>("PartyList"), container)));
+        EXPECT_FALSE(card.intersects(rect_in(find<QWidget>("ManaList"), container)));
+        EXPECT_FALSE(card.intersects(rect_in(find<QWidget>("EnemyList"), container)));
+
+        // The target is marked, and only the target.
+        for (Character* mage : screen->engine().party_in_panel_order()) {
+            EXPECT_EQ(screen->panel_of(*mage)->targeted(), mage == pass.target) << mage->char_name;
+        }
+        // The damage rises over the target's picture, and stands at the top of it at the end.
+        RisingNumber* number = play->damage_number();
+        ASSERT_NE(number, nullptr);
+        EXPECT_TRUE(number->isVisible());
+        EXPECT_EQ(number->text(), QStringLiteral("\u2212%1").arg(pass.damage));
+        EXPECT_EQ(pass.damage, 4 - std::min(2, pass.target->rp));
+        EXPECT_EQ(play->rising(), !reduced);
+        play->finish_rising();
+        const QRect picture = rect_in(screen->panel_of(*pass.target)->picture(), container);
+        EXPECT_NEAR(rect_in(number, container).center().y(), picture.top(), 1);
+        EXPECT_NEAR(rect_in(number, container).center().x(), picture.center().x(), 1);
+
+        // The enemy's hand marks the card it played.
+        EXPECT_EQ(screen->hand_views()[0]->look(), CardView::Look::played);
+        EXPECT_EQ(screen->hand_views()[1]->look(), CardView::Look::greyed);
+
+        // The pauses end; once the turn is over, nothing of it is left on the battle.
+        for (int spins = 0; spins < 20 && !active().is_mage(); ++spins)
+            QApplication::processEvents();
+        ASSERT_TRUE(active().is_mage());
+        EXPECT_FALSE(play->shown());
+        EXPECT_EQ(play->damage_number(), nullptr);
+        EXPECT_TRUE(find<QWidget>("BattleContainer")->findChildren<RisingNumber*>().isEmpty());
+        for (Character* mage : screen->engine().party_in_panel_order())
+            EXPECT_FALSE(screen->panel_of(*mage)->targeted());
+    }
+}
+
+TEST_F(BattleScreenTest, EnemysManaCardGoesTowardsThePoolWithNoTarget) {
+    set_motion(false, EnemyPace::instant);
+    open_against(std::vector<std::string>(12, "add_2_red"));
+    pass_mage_turns();
+    EnemyPlayView* play = screen->enemy_play();
+    ASSERT_TRUE(play->shown());
+    EXPECT_EQ(play->card_view()->card().card_id, "add_2_red");
+    EXPECT_EQ(play->damage_number(), nullptr);
+    for (Character* mage : screen->engine().party_in_panel_order())
+        EXPECT_FALSE(screen->panel_of(*mage)->targeted());
 }
 
 TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
