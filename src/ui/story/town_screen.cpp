@@ -1,5 +1,6 @@
 #include "ui/story/town_screen.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -128,13 +129,19 @@ void TownScreen::build_header() {
     subtitle_->setObjectName(QStringLiteral("Subtitle"));
     subtitle_->setWordWrap(true);
     style::set_role(subtitle_, "muted");
+    // The notice has a line of its own under the buttons, kept when it is empty: a save
+    // changes its words and nothing else in the header.
     save_notice_ = new QLabel(story_container_);
     save_notice_->setObjectName(QStringLiteral("SaveNotice"));
     save_notice_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    save_notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     style::set_role(save_notice_, "muted");
     scaler_->also([this](double scale) { title_->setFont(serif_font(28, scale)); });
     scaler_->font(subtitle_, 12);
     scaler_->font(save_notice_, 11);
+    scaler_->also([this](double) {
+        save_notice_->setFixedHeight(QFontMetrics(save_notice_->font()).height() + 2);
+    });
 
     auto* headings = new QVBoxLayout;
     headings->setSpacing(0);
@@ -142,7 +149,11 @@ void TownScreen::build_header() {
     headings->addWidget(subtitle_);
     auto* header = new QHBoxLayout;
     header->addLayout(headings, 1);
-    header->addWidget(save_notice_);
+    auto* actions = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    actions->addLayout(buttons);
+    actions->addWidget(save_notice_);
+    header->addLayout(actions);
 
     struct TownButton {
         const char* caption;
@@ -163,7 +174,7 @@ void TownScreen::build_header() {
         connect(button, &QPushButton::clicked, this, each.handler);
         scaler_->font(button, 12, true);
         scaler_->min_height(button, 42);
-        header->addWidget(button);
+        buttons->addWidget(button);
     }
     static_cast<QVBoxLayout*>(story_container_->layout())->addLayout(header);
 }

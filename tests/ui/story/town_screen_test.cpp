@@ -273,6 +273,47 @@ TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
     }
 }
 
+// Where the header's parts lie in the town.
+std::vector<QRect> header_places(TownScreen& town) {
+    std::vector<QRect> places;
+    for (const char* name :
+         {"Title", "Subtitle", "Stats", "Help", "SaveGame", "MainMenu", "Quit"}) {
+        auto* part = town.story_container()->findChild<QWidget*>(QString::fromLatin1(name));
+        places.push_back(part == nullptr ? QRect()
+                                         : QRect(part->mapTo(&town, QPoint(0, 0)), part->size()));
+    }
+    return places;
+}
+
+TEST_F(TownTest, TheSaveNoticeChangesNothingElseInTheHeader) {
+    for (QSize size : {QSize(1024, 640), QSize(1280, 720), QSize(3840, 2160)}) {
+        SCOPED_TRACE(size.width());
+        navigator.resize(size);
+        w.g.story_mode_details = Record::object();
+        w.g.chosen_save_slot_index = 1;
+        TownScreen& town = open_town();
+        QApplication::processEvents();
+        const std::vector<QRect> before = header_places(town);
+        const int subtitle_height = before[1].height();
+
+        town.on_save_game_pressed();
+        town.on_save_confirm_pressed();
+        QApplication::processEvents();
+
+        QLabel* notice = town.save_notice();
+        ASSERT_EQ(notice->text(), QStringLiteral("Saved in Save Slot 1"));
+        EXPECT_EQ(header_places(town), before) << "the subtitle and the buttons stay put";
+        EXPECT_EQ(header_places(town)[1].height(), subtitle_height) << "no second line";
+        const QRect shown(notice->mapTo(&town, QPoint(0, 0)), notice->size());
+        EXPECT_TRUE(town.rect().contains(shown));
+        EXPECT_GE(shown.width(), notice->fontMetrics().horizontalAdvance(notice->text()))
+            << "the whole notice is in sight";
+        for (const QRect& part : before) {
+            EXPECT_FALSE(shown.intersects(part));
+        }
+    }
+}
+
 TEST_F(TownTest, LeavingWithoutSavingWritesNothing) {
     w.g.chosen_save_slot_index = 0;
     TownScreen& quitting = open_town();
