@@ -296,8 +296,10 @@ void BattleScreen::menu_popup_changed() {
 }
 
 void BattleScreen::turn_began(Character&) {
-    if (built_)
+    if (built_) {
+        hide_enemy_play();
         rebuild_hand();
+    }
 }
 
 void BattleScreen::rebuild_hand() {
@@ -370,6 +372,7 @@ void BattleScreen::enemy_pause_started() {
 }
 
 void BattleScreen::show_enemy_play() {
+    hide_enemy_play();
     const EnemyPass& pass = engine_.enemy_pass();
     CharacterPanel* enemy = panel_of(engine_.enemy());
     if (!built_ || pass.card == nullptr || enemy == nullptr) {

@@ -268,6 +268,7 @@ TEST_F(BattleScreenTest, EnemyTurnWaitsOnTheScreensTimerWithEveryControlOff) {
         screen->engine().continue_enemy_turn();
     EXPECT_EQ(active().char_name, "Blue Mage");
     EXPECT_EQ(screen->enemy_card_view(), nullptr);
+    EXPECT_FALSE(screen->enemy_play()->shown()) << "a mage's turn shows no enemy's play";
 }
 
 QRect rect_in(const QWidget* widget, const QWidget* holder) {

@@ -22,13 +22,16 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "rules/core/card.h"
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
+#include "ui/battle/enemy_play_view.h"
 #include "ui/battle/menu_popup_view.h"
+#include "ui/battle/refusal_note.h"
 #include "ui/frontend/app.h"
 #include "ui/frontend/main_menu.h"
 #include "ui/frontend/single_fight_screen.h"
@@ -494,6 +497,35 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
         key(Qt::Key_Escape);
         check("battle menu");
         key(Qt::Key_B);
+
+        // A card the pool cannot pay for, pressed by its key: its reason over it.
+        ASSERT_TRUE(battle->engine().active()->is_mage());
+        Card& dear = *battle->engine().active()->pile_hand.front();
+        dear.use_red = dear.use_yellow = 0;
+        dear.use_blue = 99;
+        battle->engine().refresh_ui();
+        key(Qt::Key_H);
+        ASSERT_TRUE(battle->refusal_note()->isVisible());
+        check("battle, a card refused");
+
+        // The enemy's turn, in the pause after a card it played: the card large, its target
+        // marked, the damage rising.
+        for (int turns = 0; turns < 40 && !battle->enemy_play()->shown(); ++turns) {
+            if (battle->engine().active()->is_mage()) {
+                key(Qt::Key_R);
+                key(Qt::Key_R);
+                key(Qt::Key_E);
+            } else {
+                battle->engine().continue_enemy_turn();
+            }
+        }
+        ASSERT_TRUE(battle->enemy_play()->shown());
+        battle->enemy_play()->finish_rising();
+        settle();
+        check("battle, the enemy's turn");
+        while (battle->engine().enemy_pass_pending()) {
+            battle->engine().continue_enemy_turn();
+        }
 
         create_story_record(w.g);
         auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
