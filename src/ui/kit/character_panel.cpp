@@ -103,7 +103,7 @@ void CharacterPanel::build() {
     hp_text_ = make_label(QStringLiteral("HPtext"), stats_);
     // The turn order's key, beside the points: a "+1 Speed" bought in the shop shows here.
     speed_text_ = make_label(QStringLiteral("SpeedText"), stats_);
-    speed_text_->setAlignment(Qt::AlignCenter);
+    speed_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     speed_text_->setToolTip(tr("The fastest character takes the first turn"));
     ap_text_ = make_label(QStringLiteral("APtext"), stats_);
     ap_text_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -116,6 +116,7 @@ void CharacterPanel::build() {
     stats_layout->addWidget(speed_text_, 0, 1);
     stats_layout->addWidget(ap_text_, 0, 2);
     stats_layout->addWidget(hp_bar_, 1, 0, 1, 3);
+    stats_layout->setColumnStretch(0, 1);
     column->addWidget(stats_);
 
     if (mage) {

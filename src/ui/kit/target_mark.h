@@ -4,8 +4,8 @@
 
 namespace kv::detail {
 
-// The danger-red frame and sight around the mage the enemy's card is aimed at, for the pause
-// after the enemy's pass.
+// The danger-red frame around the mage the enemy's card is aimed at, for the pause after the
+// enemy's pass; unlike the active character's gold one, it glows.
 class TargetMark : public QWidget {
   public:
     explicit TargetMark(QWidget* parent) : QWidget(parent) {
