@@ -13,4 +13,8 @@ std::filesystem::path data_folder();
 // or the installed data folder.
 QString images_folder();
 
+// The folder the translations (.qm files) are loaded from, found the way the pictures are:
+// `translations` beside the executable, in the installed data folder, or in the build tree.
+QString translations_folder();
+
 }  // namespace kv
