@@ -11,7 +11,7 @@ packages=(
   clang-format
   clang libclang-rt-14-dev
   xvfb time
-  appstream desktop-file-utils groff-base
+  appstream desktop-file-utils groff-base dpkg-dev
 )
 
 missing=()
