@@ -324,7 +324,8 @@ QString page_keys(int px) {
            key_table(
                HelpPages::tr("In battle"),
                {{"Esc", QT_TRANSLATE_NOOP("HelpPages", "open the battle menu")},
-                {"Enter or E", QT_TRANSLATE_NOOP("HelpPages", "End Turn")},
+                {QT_TRANSLATE_NOOP("HelpPages", "Enter or E"),
+                 QT_TRANSLATE_NOOP("HelpPages", "End Turn")},
                 {"U", QT_TRANSLATE_NOOP("HelpPages", "Undo")},
                 {"R", QT_TRANSLATE_NOOP("HelpPages", "red bonus action")},
                 {"Y", QT_TRANSLATE_NOOP("HelpPages", "yellow bonus action")},
@@ -344,7 +345,8 @@ QString page_keys(int px) {
                      {{"Esc", QT_TRANSLATE_NOOP("HelpPages", "quit the game at once")}}) +
            QStringLiteral("</td>") + cell +
            key_table(HelpPages::tr("In town"),
-                     {{"Enter", QT_TRANSLATE_NOOP("HelpPages", "save a mage's new name")}}) +
+                     {{QT_TRANSLATE_NOOP("HelpPages", "Enter"),
+                       QT_TRANSLATE_NOOP("HelpPages", "save a mage's new name")}}) +
            QStringLiteral("</td></tr></table>") +
            para(HelpPages::tr("<span style=\"color:%1;\">A held battle key keeps acting while "
                               "its button is lit: hold U to undo several actions. Everywhere, "
