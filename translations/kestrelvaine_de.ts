@@ -1915,11 +1915,11 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>How To Play</source>
-        <translation>Spielanleitung</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation>Spiel speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Main Menu</source>
@@ -1977,7 +1977,7 @@ Deine Geschichte ist noch da, nichts ist verloren. Schaffe etwas Platz auf dem D
     </message>
     <message>
         <source>Saved in Save Slot %1</source>
-        <translation>Gespeichert auf Speicherplatz %1</translation>
+        <translation>Auf Platz %1 gespeichert</translation>
     </message>
     <message>
         <source>Your Story Is Not Saved</source>

@@ -13,8 +13,8 @@ namespace {
 // Off unless asked for: QT_LOGGING_RULES="kestrelvaine.paths.info=true".
 Q_LOGGING_CATEGORY(paths_log, "kestrelvaine.paths", QtWarningMsg)
 
-// The build tree's folder of the game's data: the source tree, or for what the build makes
-// (the translations) the build tree.
+// Where a build finds the game's data last: the source tree, or, for what the build makes
+// (the translations), the folder it built the program in.
 QString source_tree() {
 #ifdef KV_SOURCE_DIR
     return QStringLiteral(KV_SOURCE_DIR);
@@ -23,9 +23,9 @@ QString source_tree() {
 #endif
 }
 
-QString build_tree() {
-#ifdef KV_BUILD_DIR
-    return QStringLiteral(KV_BUILD_DIR);
+QString program_build_folder() {
+#ifdef KV_PROGRAM_DIR
+    return QStringLiteral(KV_PROGRAM_DIR);
 #else
     return {};
 #endif
@@ -83,7 +83,7 @@ QString images_folder() {
 QString translations_folder() {
     // The .qm files are made by the build, so a build finds them in its own tree.
     static const QString found =
-        find_game_data_folder(QStringLiteral("translations"), build_tree());
+        find_game_data_folder(QStringLiteral("translations"), program_build_folder());
     return found;
 }
 
