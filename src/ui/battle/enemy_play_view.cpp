@@ -17,6 +17,7 @@
 #include "ui/kit/settings.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -115,7 +116,8 @@ void EnemyPlayView::show_play(const Play& play) {
     view_ = new CardView(*card_, holder_);
     view_->setObjectName(QStringLiteral("EnemyPlay"));
     view_->setAccessibleName(
-        tr("The enemy plays %1").arg(QString::fromStdString(card_->accessible_description())));
+        tr("The enemy plays %1")
+            .arg(QString::fromStdString(card_->accessible_description(translated_wording()))));
     view_->setFocusPolicy(Qt::NoFocus);
     view_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // A gold glow lifts it off the table: the card in play now.

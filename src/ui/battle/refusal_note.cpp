@@ -11,6 +11,7 @@
 #include "ui/kit/card_view.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -45,7 +46,7 @@ void RefusalNote::tell(const CardView& card) {
     if (reason.isEmpty() || parentWidget() == nullptr) {
         return;
     }
-    const QString text = tr("%1 — %2").arg(QString::fromStdString(card.card().card_name), reason);
+    const QString text = tr("%1 — %2").arg(card_name(card.card()), reason);
     setText(text);
     setAccessibleName(text);
     QWidget* holder = parentWidget();
