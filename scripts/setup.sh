@@ -11,6 +11,7 @@ packages=(
   clang-format
   clang libclang-rt-14-dev
   xvfb time
+  appstream desktop-file-utils groff-base dpkg-dev
 )
 
 missing=()

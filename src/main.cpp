@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
+    // The menu entry's name, by which a Wayland desktop matches the window to its icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.kestrelvaine.Kestrelvaine"));
     kv::style::apply(app);
 
     // The two objects that live for the whole run, made before the first screen.
