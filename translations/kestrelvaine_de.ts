@@ -1451,6 +1451,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Played</source>
         <translation>Gespielt</translation>
     </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, Taste %2</translation>
+    </message>
 </context>
 <context>
     <name>kv::CharacterPanel</name>
@@ -1537,6 +1541,22 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>The enemy&apos;s target</source>
         <translation>Ziel des Gegners</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>View Deck of %1</source>
+        <translation>Karten von %1 ansehen</translation>
+    </message>
+    <message>
+        <source>Shop for %1</source>
+        <translation>Für %1 einkaufen</translation>
+    </message>
+    <message>
+        <source>Sell Cards of %1</source>
+        <translation>Karten von %1 verkaufen</translation>
     </message>
 </context>
 <context>

@@ -468,15 +468,17 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     if (retired() || !isVisible() || receiver->window() != window()) {
         return false;
     }
-    // The battle's keys act only on the layer the player sees on top: the battle, or its menu
-    // (also beneath the help pages opened from it). Over the battle alone the help pages take
-    // their own keys.
+    // A letter pressed with Ctrl, Alt or Meta belongs to the window's command (Ctrl+Q), never
+    // to the battle.
     std::set<BattleKey> held;
-    for (int key : Application::instance()->held_keys()) {
+    for (int key : Application::instance()->plain_held_keys()) {
         if (auto k = battle_key(key))
             held.insert(*k);
     }
     refusals_.keys_held(held);
+    // The battle's keys act only on the layer the player sees on top: the battle, or its menu
+    // (also beneath the help pages opened from it). Over the battle alone the help pages take
+    // their own keys.
     const QWidget* top = layers::top_modal(window());
     const bool menu_shown = engine_.menu_popup().visible;
     if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {

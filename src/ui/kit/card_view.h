@@ -92,6 +92,8 @@ class CardView : public QAbstractButton {
     QString picture_key(qreal ratio) const;
     // The figures the pool lacks, drawn over the picture while a refusal pulses.
     void paint_refusal_pulse(QPainter& p, qreal strength) const;
+    // What a screen reader says: the description, with the key of a card in hand.
+    QString spoken_name(const QString& description) const;
 
     Card& card_;
     QVariantAnimation* refusal_ = nullptr;
