@@ -31,17 +31,43 @@ void BattleEngine::start() {
     story_at_start_ = story() ? g_.story_mode_details : Record();
     g_.pre_battle_reset();
     g_.in_battle = true;
+    new_party();
+    new_enemy();
+    g_.sort_turn_order();
+    begin();
+}
+
+void BattleEngine::begin() {
     controls_ = {};
     popup_ = {};
     enemy_card_.reset();
     enemy_pass_pending_ = false;
     over_ = false;
-    new_party();
-    new_enemy();
-    g_.sort_turn_order();
     g_.current_turn_index = 0;
     rounds_ = 1;
     beginning_of_turn();
+    refresh_ui();
+}
+
+BattleEngine::Progress BattleEngine::progress() const {
+    return {controls_, enemy_pass_pending_, over_, rounds_};
+}
+
+void BattleEngine::resume(const Progress& progress) {
+    controls_ = progress.controls;
+    enemy_pass_pending_ = progress.enemy_pass_pending;
+    over_ = progress.over;
+    rounds_ = progress.rounds;
+    popup_ = {};
+    enemy_card_.reset();
+    enemy_attacks_.clear();
+    enemy_mana_cards_.clear();
+    const Character* character = active();
+    if (enemy_pass_pending_ && character != nullptr && !character->is_mage()) {
+        for (Card* card : character->pile_hand) {
+            (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
+        }
+    }
     refresh_ui();
 }
 

@@ -51,6 +51,23 @@ class BattleEngine {
     // and begins the first turn (the enemy's first pass runs at once when it is fastest).
     void start();
 
+    // What the engine holds of a battle beyond `g`. With a copy of `g`'s battle state it is
+    // enough to carry the battle on elsewhere: the advisor plays copies forward with it.
+    struct Progress {
+        BattleControls controls;
+        bool enemy_pass_pending = false;
+        bool over = false;
+        int rounds = 0;
+    };
+    Progress progress() const;
+    // Takes up the battle that stands in `g` where `progress` left it, as if this engine had
+    // run it: the enemy's lists for a turn under way are made again from its hand, as its
+    // turn made them.
+    void resume(const Progress& progress);
+    // Begins a battle whose combatants already stand in `g`, built and in their sorted turn
+    // order: the first turn, as start() begins it.
+    void begin();
+
     // The player's commands. Each acts only through an enabled control, as a click would,
     // and gives whether it did.
     bool press_hand_card(std::size_t index);
