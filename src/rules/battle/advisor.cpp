@@ -22,11 +22,16 @@ std::uint64_t splitmix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-// The seed of every rollout of one search or estimate comes from what the player sees and
-// the caller's seed; rollout k of every candidate deals the same cards (common numbers make
-// the candidates' comparison fairer than their separate figures).
-std::uint32_t rollout_seed(std::uint64_t base, int k) {
-    return static_cast<std::uint32_t>(splitmix(base + static_cast<std::uint64_t>(k)) >> 32);
+// Every seed of a search or an estimate comes from what the player sees and the caller's
+// seed. Rollout k of every candidate deals the same cards, so the candidates are compared on
+// the same luck; the chances within a rollout (the enemy's targets and picks, the reshuffles)
+// come from the copy's generator, seeded once, which runs on from rollout to rollout.
+std::uint64_t deal_seed(std::uint64_t base, int k) {
+    return splitmix(base + static_cast<std::uint64_t>(k));
+}
+
+std::uint32_t generator_seed(std::uint64_t base) {
+    return static_cast<std::uint32_t>(splitmix(~base) >> 32);
 }
 
 std::uint64_t base_seed(std::uint64_t position_hash, std::uint32_t seed) {
@@ -60,11 +65,10 @@ bool play_out(BattleEngine& engine, int max_rounds) {
     return engine.is_over() && engine.enemy().is_fallen();
 }
 
-bool rollout(LookaheadBattle& battle, const BattlePosition& position, std::uint32_t seed,
+bool rollout(LookaheadBattle& battle, const BattlePosition& position, std::uint64_t deal,
              int max_rounds, bool begin) {
     battle.load(position);
-    battle.globals().rng.seed(seed);
-    battle.shuffle_draw_piles();
+    battle.deal_draw_piles(deal);
     if (begin) {
         battle.engine().begin();
     }
@@ -154,6 +158,7 @@ struct TurnSearch::Impl {
             return;
         }
         seed = base_seed(battle.visible_hash(battle.initial()), options.seed);
+        battle.globals().rng.seed(generator_seed(seed));
         std::vector<MageAction> prefix;
         enumerate(prefix);
         battle.load(battle.initial());
@@ -248,9 +253,8 @@ struct TurnSearch::Impl {
             }
             Candidate& c = candidates[survivors[static_cast<std::size_t>(job) % count]];
             const int k = round_start + job / static_cast<int>(count);
-            c.wins += rollout(battle, c.position, rollout_seed(seed, k), options.max_rounds, false)
-                          ? 1
-                          : 0;
+            c.wins +=
+                rollout(battle, c.position, deal_seed(seed, k), options.max_rounds, false) ? 1 : 0;
             ++c.rollouts;
             ++spent;
             ++job;
@@ -365,12 +369,13 @@ struct OddsEstimate::Impl {
             return;
         }
         seed = base_seed(battle->visible_hash(battle->initial()), options.seed);
+        battle->globals().rng.seed(generator_seed(seed));
         done = options.rollouts <= 0;
     }
 
     bool run(int budget) {
         while (!done && budget > 0) {
-            wins += rollout(*battle, battle->initial(), rollout_seed(seed, odds.rollouts),
+            wins += rollout(*battle, battle->initial(), deal_seed(seed, odds.rollouts),
                             options.max_rounds, begin)
                         ? 1
                         : 0;

@@ -120,7 +120,8 @@ Record* BattleEngine::mage_entry(const Character& mage) {
 void BattleEngine::beginning_of_turn() {
     g_.active_char = g_.turn_order.at(static_cast<std::size_t>(g_.current_turn_index));
     Character& character = *g_.active_char;
-    log("[color=lime]  ---  Start Turn:[/color] " + escape_markup(character.char_name) + "\n");
+    if (!quiet_)
+        log("[color=lime]  ---  Start Turn:[/color] " + escape_markup(character.char_name) + "\n");
     character.draw_cards(4, g_.rng);
     character.ap_current = character.ap_max;
     g_.current_turn_completed_actions.clear();
@@ -160,8 +161,9 @@ void BattleEngine::next_turn() {
         }
         Character& next = *g_.turn_order[static_cast<std::size_t>(g_.current_turn_index)];
         if (next.is_fallen()) {
-            log("[color=red] = Skipping Turn:[/color] " + escape_markup(next.char_name) +
-                " is unconsious!\n");
+            if (!quiet_)
+                log("[color=red] = Skipping Turn:[/color] " + escape_markup(next.char_name) +
+                    " is unconsious!\n");
             continue;
         }
         beginning_of_turn();
@@ -218,8 +220,9 @@ void BattleEngine::card_played_func(Card& card) {
     if (counting)
         add_to(record, "total_cards_played", 1);
     const CardDefinition& def = card.definition();
-    log(escape_markup(player.char_name) + " plays card: [color=yellow]" + def.card_name +
-        "[/color]\n");
+    if (!quiet_)
+        log(escape_markup(player.char_name) + " plays card: [color=yellow]" + def.card_name +
+            "[/color]\n");
     g_.mana += def.pool_change();
     if (counting)
         add_to(record, def.played_counter(), 1);
@@ -263,9 +266,10 @@ void BattleEngine::card_played_func(Card& card) {
                     add_to(record, "total_damage_dealt_all_mages", damage);
                 }
             }
-            log(std::to_string(base) + " - " + std::to_string(reduction) + " = [color=red]" +
-                std::to_string(damage) + " damage[/color] done to " +
-                escape_markup(target->char_name) + "\n");
+            if (!quiet_)
+                log(std::to_string(base) + " - " + std::to_string(reduction) + " = [color=red]" +
+                    std::to_string(damage) + " damage[/color] done to " +
+                    escape_markup(target->char_name) + "\n");
             target->take_damage(g_);
             if (listener_)
                 listener_->character_damaged(*target);
@@ -337,8 +341,9 @@ bool BattleEngine::undo() {
     g_.current_turn_completed_actions.pop_back();
     if (action.type == CompletedAction::Type::bonus_action) {
         g_.mana[action.color] -= 1;
-        log("[color=aqua]+ UNDO + [/color] - bonus action undone - add " +
-            std::string(mana_color_name(action.color)) + "\n");
+        if (!quiet_)
+            log("[color=aqua]+ UNDO + [/color] - bonus action undone - add " +
+                std::string(mana_color_name(action.color)) + "\n");
         if (story()) {
             if (Record* entry = mage_entry(mage))
                 lower_if_present(*entry, "total_bonus_actions");
@@ -352,8 +357,9 @@ bool BattleEngine::undo() {
             lower_if_present(record, def.played_counter());
         if (def.is_attack())
             enemy().hp_current += def.damage;
-        log("[color=aqua]+ UNDO + [/color] - played card has been undone - " + def.card_name +
-            "\n");
+        if (!quiet_)
+            log("[color=aqua]+ UNDO + [/color] - played card has been undone - " + def.card_name +
+                "\n");
         for (Card* card : mage.pile_hand) {
             if (card->card_id == action.card_name && card->played_this_turn) {
                 card->played_this_turn = false;

@@ -46,6 +46,9 @@ class BattleEngine {
     BattleEngine& operator=(const BattleEngine&) = delete;
 
     void set_listener(BattleListener* listener) { listener_ = listener; }
+    // A battle nobody watches (the advisor's copies, played forward thousands of times)
+    // writes no status log and no console trace and shows no enemy card; it plays the same.
+    void set_quiet(bool quiet) { quiet_ = quiet; }
 
     // Resets the battle state, builds the party and the enemy from `g`, sorts the turn order
     // and begins the first turn (the enemy's first pass runs at once when it is fastest).
@@ -146,6 +149,7 @@ class BattleEngine {
     std::vector<Card*> enemy_attacks_;
     std::vector<Card*> enemy_mana_cards_;
     bool enemy_pass_pending_ = false;
+    bool quiet_ = false;
     bool over_ = false;
     int rounds_ = 0;
     Record story_at_start_;  // a story battle's record as the battle found it

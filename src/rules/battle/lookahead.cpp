@@ -130,6 +130,7 @@ LookaheadBattle::LookaheadBattle(const BattleEngine& engine) {
     g_ = std::make_unique<Globals>(original.cards, 0);
     g_->console = &dropped_console();
     engine_ = std::make_unique<BattleEngine>(*g_);
+    engine_->set_quiet(true);
     for (const auto& mage : original.party) {
         auto copy = std::make_shared<Character>(CharacterType::mage, record_of(*mage),
                                                 original.cards, g_->rng);
@@ -154,6 +155,7 @@ LookaheadBattle::LookaheadBattle(const CardCatalogue& cards, const Record& story
     g_ = std::make_unique<Globals>(cards, 0);
     g_->console = &dropped_console();
     engine_ = std::make_unique<BattleEngine>(*g_);
+    engine_->set_quiet(true);
     auto build = [&](const char* mage_color) {
         return std::make_shared<Character>(CharacterType::mage, story_record.at(mage_color), cards,
                                            g_->rng);
@@ -229,9 +231,21 @@ void LookaheadBattle::load(const BattlePosition& position) {
     engine_->resume(position.progress);
 }
 
-void LookaheadBattle::shuffle_draw_piles() {
+void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed) {
+    // Fisher-Yates on splitmix64: seeding the game's generator anew for every deal would
+    // cost more than the deal.
+    std::uint64_t state = deal_seed;
+    auto next = [&state] {
+        std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    };
     for (const auto& c : combatants_) {
-        g_->rng.shuffle(c->pile_draw);
+        std::vector<Card*>& pile = c->pile_draw;
+        for (std::size_t i = pile.size(); i > 1; --i) {
+            std::swap(pile[i - 1], pile[static_cast<std::size_t>(next() % i)]);
+        }
     }
 }
 

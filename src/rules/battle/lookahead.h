@@ -61,8 +61,9 @@ class LookaheadBattle {
     BattlePosition capture() const;
     // Sets the copy to a position of this battle.
     void load(const BattlePosition& position);
-    // Deals every draw pile afresh from what it holds, with the copy's generator.
-    void shuffle_draw_piles();
+    // Deals every draw pile afresh from what it holds. One deal for one seed: the copy's own
+    // generator, which the battle's chances draw on, is left alone.
+    void deal_draw_piles(std::uint64_t deal_seed);
 
     // What the player sees of a position, hashed: everything but the order of the draw piles.
     // With `hand_as_set`, the hand's order and played marks count for nothing either, as at
