@@ -39,17 +39,14 @@ std::uint64_t base_seed(std::uint64_t position_hash, std::uint32_t seed) {
 }
 
 // The half-width of the 95% interval of a share of wins: the larger distance from the share
-// to a bound of the Wilson interval, which stays honest when the share is near 0 or 1.
+// to a bound of its interval, which is not centred on the share near 0 or 1.
 double interval_half_width(int wins, int rollouts) {
     if (rollouts <= 0) {
         return 1.0;
     }
-    const double z = 1.959963984540054;
-    const double n = rollouts;
-    const double p = wins / n;
-    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
-    const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    return std::max(std::abs(centre - spread - p), std::abs(centre + spread - p));
+    const double share = static_cast<double>(wins) / rollouts;
+    const ShareInterval interval = win_interval(wins, rollouts);
+    return std::max(share - interval.low, interval.high - share);
 }
 
 // The rest of the battle from where the copy stands, both sides automated: true when the

@@ -1,5 +1,7 @@
 #include "rules/battle/simulation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "rules/battle/battle_engine.h"
@@ -98,7 +100,8 @@ bool greedy_mage_action(BattleEngine& engine) {
     return engine.bonus_action(ManaColor::red);
 }
 
-BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
+BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds,
+                              const MagePolicy& policy) {
     g.chosen_enemy = &enemy;
     g.story_mode_active = false;
     BattleEngine engine(g);
@@ -106,7 +109,7 @@ BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
     while (!engine.is_over() && engine.rounds() <= max_rounds) {
         if (engine.enemy_pass_pending()) {
             engine.continue_enemy_turn();
-        } else if (!greedy_mage_action(engine)) {
+        } else if (!policy(engine)) {
             break;  // nothing left to do: a battle that cannot go on
         }
     }
@@ -117,7 +120,7 @@ BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
 }
 
 SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
-                                 std::uint32_t seed) {
+                                 std::uint32_t seed, const MagePolicy& policy) {
     SimulationSummary summary;
     summary.enemy_name = enemy_name;
     const Record* enemy = g.characters.enemy_record(enemy_name);
@@ -126,7 +129,7 @@ SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int 
     }
     g.rng.seed(seed);
     for (int i = 0; i < battles; ++i) {
-        BattleOutcome outcome = simulate_battle(g, *enemy);
+        BattleOutcome outcome = simulate_battle(g, *enemy, 500, policy);
         ++summary.battles;
         summary.won += outcome.won ? 1 : 0;
         summary.total_rounds += outcome.rounds;
@@ -141,6 +144,35 @@ std::string format_summary(const SimulationSummary& summary) {
     char line[256];
     std::snprintf(line, sizeof line, "%s: %d/%d won (%.1f%%), mean rounds %.1f",
                   summary.enemy_name.c_str(), summary.won, summary.battles, share, rounds);
+    return line;
+}
+
+ShareInterval win_interval(int wins, int trials) {
+    if (trials <= 0) {
+        return {};
+    }
+    const double z = 1.959963984540054;
+    const double n = trials;
+    const double p = wins / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    return {std::max(0.0, centre - spread), std::min(1.0, centre + spread)};
+}
+
+std::string format_table_header() {
+    return "| Enemy | Battles | Won | Win rate | 95% interval | Mean rounds |\n"
+           "|---|---|---|---|---|---|";
+}
+
+std::string format_table_row(const SimulationSummary& summary) {
+    double share = summary.battles == 0 ? 0.0 : 100.0 * summary.won / summary.battles;
+    double rounds =
+        summary.battles == 0 ? 0.0 : static_cast<double>(summary.total_rounds) / summary.battles;
+    ShareInterval interval = win_interval(summary.won, summary.battles);
+    char line[256];
+    std::snprintf(line, sizeof line, "| %s | %d | %d | %.1f%% | %.1f–%.1f%% | %.1f |",
+                  summary.enemy_name.c_str(), summary.battles, summary.won, share,
+                  100.0 * interval.low, 100.0 * interval.high, rounds);
     return line;
 }
 
