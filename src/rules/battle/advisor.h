@@ -26,7 +26,9 @@ class Globals;
 // Everything here runs in slices on the caller's thread: make the search, call run_slice
 // from the event loop until it reports it has finished, and read the result. The result of
 // a slice is always the best found so far. The same position and the same seed give the
-// same result, whatever the slices.
+// same result, whatever the slices. A search or an estimate answers for the position it was
+// made from: once the battle has moved on (a card, a bonus action, an undo, an enemy pass),
+// make a new one.
 
 // The budgets, from the table in docs/performance.md. A rollout costs 1 to 6 µs on the build
 // machine, the most at the start of a battle, when the most of it is left to play.
