@@ -167,10 +167,9 @@ std::string format_table_header() {
 
 namespace {
 
-// A share as a percentage: one decimal, two below 1% so that a small bound still shows.
-std::string percent(double share) {
+// A percentage: one decimal, two below 1% so that a small bound still shows.
+std::string percent(double value) {
     char text[32];
-    const double value = 100.0 * share;
     std::snprintf(text, sizeof text, value > 0.0 && value < 1.0 ? "%.2f" : "%.1f", value);
     return text;
 }
@@ -178,15 +177,16 @@ std::string percent(double share) {
 }  // namespace
 
 std::string format_table_row(const SimulationSummary& summary) {
-    double share = summary.battles == 0 ? 0.0 : static_cast<double>(summary.won) / summary.battles;
+    // Worked out as format_summary does, so both round a half alike.
+    double share = summary.battles == 0 ? 0.0 : 100.0 * summary.won / summary.battles;
     double rounds =
         summary.battles == 0 ? 0.0 : static_cast<double>(summary.total_rounds) / summary.battles;
     ShareInterval interval = win_interval(summary.won, summary.battles);
     char tail[64];
     std::snprintf(tail, sizeof tail, " %.1f |", rounds);
     return "| " + summary.enemy_name + " | " + std::to_string(summary.battles) + " | " +
-           std::to_string(summary.won) + " | " + percent(share) + "% | " + percent(interval.low) +
-           "–" + percent(interval.high) + "% |" + tail;
+           std::to_string(summary.won) + " | " + percent(share) + "% | " +
+           percent(100.0 * interval.low) + "–" + percent(100.0 * interval.high) + "% |" + tail;
 }
 
 }  // namespace kv
