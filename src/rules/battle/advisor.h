@@ -36,9 +36,9 @@ class Globals;
 // chance it states is good to about ±1.5 points, and it gives away under a point against a
 // search 25 times as long.
 inline constexpr int kHintRollouts = 16000;
-// The odds of a position: about 30 ms, 40 ms at worst (the budget is 50 ms); about ±1.3
-// points near even chances, less near certainty.
-inline constexpr int kOddsRollouts = 6000;
+// The odds of a position: about 20 ms, 35 ms at worst, the start of a battle (the budget is
+// 50 ms); about ±1.4 points near even chances, less near certainty.
+inline constexpr int kOddsRollouts = 5000;
 // One slice on the event loop: 3 ms at worst, well inside a frame.
 inline constexpr int kSliceRollouts = 500;
 // A rollout still running after this many rounds counts as lost, as in the simulator.
