@@ -449,6 +449,14 @@ TEST_F(BattleTest, DescribeNamesTheCardTheBonusOrEndTurn) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(c.action, engine), c.text);
+
+    // In a translated game the phrases and the card's name read as the game words them.
+    w.g.wording = Wording([](const char* context, const char* source) {
+        return std::string(context) + ":" + source;
+    });
+    EXPECT_EQ(describe(MageAction::hand_card(2), engine), "Card:Add 2 Blue");
+    EXPECT_EQ(describe(MageAction::bonus(ManaColor::red), engine), "Advisor:+1 Red");
+    EXPECT_EQ(describe(MageAction::end_turn(), engine), "Advisor:End Turn");
 }
 
 // ---------------------------------------------------------------------------------------------
