@@ -220,7 +220,10 @@ TEST_F(BattleTest, TurnThatWinsOutrightNeedsNoRollouts) {
     w.g.mana = {1, 0, 0};
     engine.refresh_ui();
 
-    const Advice advice = search(engine);
+    TurnSearch outright(engine);
+    EXPECT_TRUE(outright.finished());
+    EXPECT_EQ(outright.planned_rollouts(), 0);
+    const Advice advice = outright.advice();
     EXPECT_EQ(advice.rollouts, 0);
     EXPECT_EQ(advice.win_chance, 1.0);
     EXPECT_EQ(advice.error, 0.0);
