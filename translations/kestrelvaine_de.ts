@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Advisor</name>
+    <message>
+        <source>+1 Blue</source>
+        <translation>+1 Blau</translation>
+    </message>
+    <message>
+        <source>+1 Red</source>
+        <translation>+1 Rot</translation>
+    </message>
+    <message>
+        <source>+1 Yellow</source>
+        <translation>+1 Gelb</translation>
+    </message>
+    <message>
+        <source>End Turn</source>
+        <translation>Zug beenden</translation>
+    </message>
+</context>
+<context>
     <name>Battle</name>
     <message>
         <source>bonus action undone - add red</source>

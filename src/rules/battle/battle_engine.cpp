@@ -45,18 +45,44 @@ void BattleEngine::start() {
     story_at_start_ = story() ? g_.story_mode_details : Record();
     g_.pre_battle_reset();
     g_.in_battle = true;
+    new_party();
+    new_enemy();
+    g_.sort_turn_order();
+    begin();
+}
+
+void BattleEngine::begin() {
     controls_ = {};
     popup_ = {};
     enemy_card_.reset();
     enemy_pass_ = {};
     enemy_pass_pending_ = false;
     over_ = false;
-    new_party();
-    new_enemy();
-    g_.sort_turn_order();
     g_.current_turn_index = 0;
     rounds_ = 1;
     beginning_of_turn();
+    refresh_ui();
+}
+
+BattleEngine::Progress BattleEngine::progress() const {
+    return {controls_, enemy_pass_pending_, over_, rounds_};
+}
+
+void BattleEngine::resume(const Progress& progress) {
+    controls_ = progress.controls;
+    enemy_pass_pending_ = progress.enemy_pass_pending;
+    over_ = progress.over;
+    rounds_ = progress.rounds;
+    popup_ = {};
+    enemy_card_.reset();
+    enemy_attacks_.clear();
+    enemy_mana_cards_.clear();
+    const Character* character = active();
+    if (enemy_pass_pending_ && character != nullptr && !character->is_mage()) {
+        for (Card* card : character->pile_hand) {
+            (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
+        }
+    }
     refresh_ui();
 }
 
@@ -109,8 +135,9 @@ Record* BattleEngine::mage_entry(const Character& mage) {
 void BattleEngine::beginning_of_turn() {
     g_.active_char = g_.turn_order.at(static_cast<std::size_t>(g_.current_turn_index));
     Character& character = *g_.active_char;
-    log("[color=lime]  ---  " + g_.wording.translate("Battle", "Start Turn:") + "[/color] " +
-        escape_markup(character.shown_name(g_)) + "\n");
+    if (!quiet_)
+        log("[color=lime]  ---  " + g_.wording.translate("Battle", "Start Turn:") + "[/color] " +
+            escape_markup(character.shown_name(g_)) + "\n");
     character.draw_cards(4, g_.rng);
     character.ap_current = character.ap_max;
     g_.current_turn_completed_actions.clear();
@@ -150,10 +177,12 @@ void BattleEngine::next_turn() {
         }
         Character& next = *g_.turn_order[static_cast<std::size_t>(g_.current_turn_index)];
         if (next.is_fallen()) {
-            log("[color=red] = " + g_.wording.translate("Battle", "Skipping Turn:") + "[/color] " +
-                fill(g_.wording.translate("Battle", "%1 is unconsious!"),
-                     {escape_markup(next.shown_name(g_))}) +
-                "\n");
+            if (!quiet_)
+                log("[color=red] = " + g_.wording.translate("Battle", "Skipping Turn:") +
+                    "[/color] " +
+                    fill(g_.wording.translate("Battle", "%1 is unconsious!"),
+                         {escape_markup(next.shown_name(g_))}) +
+                    "\n");
             continue;
         }
         beginning_of_turn();
@@ -215,10 +244,11 @@ void BattleEngine::card_played_func(Card& card) {
     if (counting)
         add_to(record, "total_cards_played", 1);
     const CardDefinition& def = card.definition();
-    log(fill(g_.wording.translate("Battle", "%1 plays card: %2"),
-             {escape_markup(player.shown_name(g_)),
-              "[color=yellow]" + g_.wording.catalogue("Card", def.card_name) + "[/color]"}) +
-        "\n");
+    if (!quiet_)
+        log(fill(g_.wording.translate("Battle", "%1 plays card: %2"),
+                 {escape_markup(player.shown_name(g_)),
+                  "[color=yellow]" + g_.wording.catalogue("Card", def.card_name) + "[/color]"}) +
+            "\n");
     g_.mana += def.pool_change();
     if (counting)
         add_to(record, def.played_counter(), 1);
@@ -262,14 +292,15 @@ void BattleEngine::card_played_func(Card& card) {
                     add_to(record, "total_damage_dealt_all_mages", damage);
                 }
             }
-            log(fill(g_.wording.translate("Battle", "%1 - %2 = %3 done to %4"),
-                     {std::to_string(base), std::to_string(reduction),
-                      "[color=red]" +
-                          fill(g_.wording.translate("Battle", "%1 damage"),
-                               {std::to_string(damage)}) +
-                          "[/color]",
-                      escape_markup(target->shown_name(g_))}) +
-                "\n");
+            if (!quiet_)
+                log(fill(g_.wording.translate("Battle", "%1 - %2 = %3 done to %4"),
+                         {std::to_string(base), std::to_string(reduction),
+                          "[color=red]" +
+                              fill(g_.wording.translate("Battle", "%1 damage"),
+                                   {std::to_string(damage)}) +
+                              "[/color]",
+                          escape_markup(target->shown_name(g_))}) +
+                    "\n");
             last_hit_.target = target;
             last_hit_.damage = damage;
             target->take_damage(g_);
@@ -343,8 +374,9 @@ bool BattleEngine::undo() {
     g_.current_turn_completed_actions.pop_back();
     if (action.type == CompletedAction::Type::bonus_action) {
         g_.mana[action.color] -= 1;
-        log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
-            g_.wording.translate("Battle", undone_bonus_source(action.color)) + "\n");
+        if (!quiet_)
+            log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
+                g_.wording.translate("Battle", undone_bonus_source(action.color)) + "\n");
         if (story()) {
             if (Record* entry = mage_entry(mage))
                 lower_if_present(*entry, "total_bonus_actions");
@@ -358,10 +390,11 @@ bool BattleEngine::undo() {
             lower_if_present(record, def.played_counter());
         if (def.is_attack())
             enemy().hp_current += def.damage;
-        log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
-            fill(g_.wording.translate("Battle", "played card has been undone - %1"),
-                 {g_.wording.catalogue("Card", def.card_name)}) +
-            "\n");
+        if (!quiet_)
+            log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
+                fill(g_.wording.translate("Battle", "played card has been undone - %1"),
+                     {g_.wording.catalogue("Card", def.card_name)}) +
+                "\n");
         for (Card* card : mage.pile_hand) {
             if (card->card_id == action.card_name && card->played_this_turn) {
                 card->played_this_turn = false;
