@@ -17,7 +17,9 @@
 #include "rules/core/save_slots.h"
 #include "rules/core/timings.h"
 #include "ui/battle/battle_key_map.h"
+#include "ui/battle/battle_odds.h"
 #include "ui/battle/battle_quit_question.h"
+#include "ui/battle/hint_control.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/kit/application.h"
@@ -114,7 +116,11 @@ void BattleScreen::build() {
     enemies->setObjectName(QStringLiteral("EnemyList"));
     enemy_list_ = new QVBoxLayout(enemies);
     enemy_list_->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(enemies, 3);
+    auto* enemy_column = new QVBoxLayout;
+    enemy_column->addWidget(enemies, 1);
+    odds_ = new BattleOdds(engine_, container_);
+    enemy_column->addWidget(odds_);
+    top->addLayout(enemy_column, 3);
 
     enemy_card_area_ = new QWidget(container_);
     enemy_card_area_->setObjectName(QStringLiteral("EnemyCardPlayed"));
@@ -192,6 +198,10 @@ void BattleScreen::build() {
     end_turn_ = control(QStringLiteral("EndTurn"), tr("End Turn [E]"), tr("End Turn"), container_);
     style::set_role(end_turn_, "primary");
     connect(end_turn_, &QPushButton::clicked, this, [this] { engine_.press_end_turn(); });
+    hint_button_ = control(QStringLiteral("Hint"), tr("Hint [I]"), tr("Hint"), container_);
+    hint_ = new HintControl(engine_, hint_button_,
+                            [this](const MageAction& action) { return control_of(action); });
+    buttons->addWidget(hint_button_, 1);
     buttons->addWidget(undo_, 1);
     buttons->addWidget(end_turn_, 1);
     middle->addLayout(buttons);
@@ -282,11 +292,41 @@ void BattleScreen::enemy_card_changed(const Card* card) {
 
 void BattleScreen::menu_popup_changed() {
     popup_view_->show_state(engine_.menu_popup());
+    // The end of the battle comes with its popup alone, and ends the hints.
+    if (built_ && engine_.is_over())
+        battle_changed();
 }
 
 void BattleScreen::turn_began(Character&) {
     if (built_)
         rebuild_hand();
+}
+
+void BattleScreen::battle_changed() {
+    hint_->battle_changed();
+    odds_->battle_changed();
+}
+
+QWidget* BattleScreen::control_of(const MageAction& action) const {
+    switch (action.kind) {
+        case MageAction::Kind::hand_card: {
+            const Character* active = engine_.active();
+            if (active == nullptr || action.hand_index >= active->pile_hand.size())
+                return nullptr;
+            for (CardView* view : hand_views_) {
+                if (&view->card() == active->pile_hand[action.hand_index])
+                    return view;
+            }
+            return nullptr;
+        }
+        case MageAction::Kind::bonus:
+            return bonus_[action.color == ManaColor::blue  ? 0
+                          : action.color == ManaColor::red ? 1
+                                                           : 2];
+        case MageAction::Kind::end_turn:
+            return end_turn_;
+    }
+    return nullptr;
 }
 
 void BattleScreen::rebuild_hand() {
@@ -321,6 +361,7 @@ void BattleScreen::refreshed() {
     }
     log_->set_markup(g_.status_text);
     controls_changed();
+    battle_changed();
 }
 
 void BattleScreen::controls_changed() {
@@ -331,6 +372,7 @@ void BattleScreen::controls_changed() {
     undo_->setEnabled(controls.undo);
     for (QPushButton* bonus : bonus_)
         bonus->setEnabled(controls.bonus);
+    hint_->battle_changed();
 }
 
 void BattleScreen::update_mana_ui() {
@@ -339,8 +381,10 @@ void BattleScreen::update_mana_ui() {
 }
 
 void BattleScreen::mana_changed() {
-    if (built_)
+    if (built_) {
         update_mana_ui();
+        battle_changed();
+    }
 }
 
 void BattleScreen::enemy_pause_started() {
@@ -424,6 +468,12 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
         return false;
     }
+    // The hint key acts once for each press, and only on the battle itself, uncovered.
+    if (HintControl::is_hint_key(event)) {
+        if (top == nullptr && !menu_shown && in_view(container_))
+            hint_->request();
+        return true;
+    }
     std::set<BattleKey> held;
     for (int key : Application::instance()->held_keys()) {
         if (auto k = battle_key(key))
@@ -465,7 +515,8 @@ void BattleScreen::scale_with_window() {
     auto* scaler = new Scaler(this);
     scaler->font(active_label_, 15, true);
     scaler->font(pool_label_, 11);
-    for (QPushButton* b : {end_turn_, undo_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
+    for (QPushButton* b :
+         {end_turn_, undo_, hint_button_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
         scaler->font(b, 11, true);
         scaler->min_height(b, 40);
     }
@@ -476,6 +527,7 @@ void BattleScreen::scale_with_window() {
         scaler->fixed_height(counter, 44);
     }
     scaler->font(log_, 9.5);
+    scaler->font(odds_, 11, true);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.
