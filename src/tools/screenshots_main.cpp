@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The preferences of the run's own, the game's defaults, never the player's.
+    QStandardPaths::setTestModeEnabled(true);
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
