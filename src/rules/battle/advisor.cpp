@@ -188,7 +188,9 @@ struct TurnSearch::Impl {
         battle.load(battle.initial());
         BattleEngine& copy = battle.engine();
         for (const MageAction& action : prefix) {
-            take_action(copy, action);
+            if (!take_action(copy, action)) {
+                return;  // only enabled actions are listed below; this one was not
+            }
         }
         const Character& mage = *copy.active();
         if (mage.ap_current <= 0) {

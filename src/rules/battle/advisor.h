@@ -26,14 +26,21 @@ class Globals;
 // Everything here runs in slices on the caller's thread: make the search, call run_slice
 // from the event loop until it reports it has finished, and read the result. The result of
 // a slice is always the best found so far. The same position and the same seed give the
-// same result, whatever the slices.
+// same result, whatever the slices. A search or an estimate answers for the position it was
+// made from: once the battle has moved on (a card, a bonus action, an undo, an enemy pass),
+// make a new one.
 
-// Rollouts for a hint: about 150 ms on one core for a mid-battle position (docs/performance.md).
-inline constexpr int kHintRollouts = 4000;
-// Rollouts for the odds of a position: about 50 ms on one core.
-inline constexpr int kOddsRollouts = 2000;
-// Rollouts for one slice on the event loop: a few milliseconds, well inside a frame.
-inline constexpr int kSliceRollouts = 100;
+// The budgets, from the table in docs/performance.md. A rollout costs 1 to 6 µs on the build
+// machine, the most at the start of a battle, when the most of it is left to play.
+// A hint: about 60 ms for a mid-battle position, 100 ms at worst (the budget is 150 ms); the
+// chance it states is good to about ±1.5 points, and it gives away under a point against a
+// search 25 times as long.
+inline constexpr int kHintRollouts = 16000;
+// The odds of a position: about 30 ms, 40 ms at worst (the budget is 50 ms); about ±1.3
+// points near even chances, less near certainty.
+inline constexpr int kOddsRollouts = 6000;
+// One slice on the event loop: 3 ms at worst, well inside a frame.
+inline constexpr int kSliceRollouts = 500;
 // A rollout still running after this many rounds counts as lost, as in the simulator.
 inline constexpr int kRolloutMaxRounds = 500;
 

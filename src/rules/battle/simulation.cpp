@@ -156,7 +156,8 @@ ShareInterval win_interval(int wins, int trials) {
     const double p = wins / n;
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
-    return {std::max(0.0, centre - spread), std::min(1.0, centre + spread)};
+    // Held around the share itself, which rounding could otherwise leave outside at 0 or 1.
+    return {std::clamp(centre - spread, 0.0, p), std::clamp(centre + spread, p, 1.0)};
 }
 
 std::string format_table_header() {
@@ -164,16 +165,28 @@ std::string format_table_header() {
            "|---|---|---|---|---|---|";
 }
 
+namespace {
+
+// A percentage: one decimal, two below 1% so that a small bound still shows.
+std::string percent(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, value > 0.0 && value < 1.0 ? "%.2f" : "%.1f", value);
+    return text;
+}
+
+}  // namespace
+
 std::string format_table_row(const SimulationSummary& summary) {
+    // Worked out as format_summary does, so both round a half alike.
     double share = summary.battles == 0 ? 0.0 : 100.0 * summary.won / summary.battles;
     double rounds =
         summary.battles == 0 ? 0.0 : static_cast<double>(summary.total_rounds) / summary.battles;
     ShareInterval interval = win_interval(summary.won, summary.battles);
-    char line[256];
-    std::snprintf(line, sizeof line, "| %s | %d | %d | %.1f%% | %.1f–%.1f%% | %.1f |",
-                  summary.enemy_name.c_str(), summary.battles, summary.won, share,
-                  100.0 * interval.low, 100.0 * interval.high, rounds);
-    return line;
+    char tail[64];
+    std::snprintf(tail, sizeof tail, " %.1f |", rounds);
+    return "| " + summary.enemy_name + " | " + std::to_string(summary.battles) + " | " +
+           std::to_string(summary.won) + " | " + percent(share) + "% | " +
+           percent(100.0 * interval.low) + "–" + percent(100.0 * interval.high) + "% |" + tail;
 }
 
 }  // namespace kv
