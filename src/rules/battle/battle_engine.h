@@ -11,6 +11,7 @@
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
 #include "rules/core/save_slots.h"
+#include "rules/core/wording.h"
 
 namespace kv {
 
@@ -111,7 +112,7 @@ class BattleEngine {
     // "NAME - Actions In Hand:"
     std::string active_label() const;
     // The words after the name in active_label().
-    static constexpr const char* kActiveLabelTail = " - Actions In Hand:";
+    static constexpr const char* kActiveLabelTail = KV_TR_NOOP("Battle", " - Actions In Hand:");
     // Passes through the turn order so far, the first one included.
     int rounds() const { return rounds_; }
     // The end-of-battle test has held at least once.

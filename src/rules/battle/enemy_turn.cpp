@@ -5,6 +5,7 @@
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_listener.h"
 #include "rules/core/markup.h"
+#include "rules/core/wording.h"
 
 // The enemy's turn: its automated passes, each followed by a pause the caller ends, and the
 // card it last played as the battle shows it.
@@ -77,9 +78,12 @@ void BattleEngine::run_enemy_pass() {
             g_.mana.red += 1;
             g_.mana.yellow += 1;
             if (!quiet_)
-                log(escape_markup(foe.char_name) +
-                    " can't play anything, so they generate [color=gray]1 mana of each "
-                    "color![/color]\n");
+                log(fill(g_.wording.translate("Battle",
+                                              "%1 can't play anything, so they generate %2"),
+                         {escape_markup(foe.shown_name(g_)),
+                          "[color=gray]" + g_.wording.translate("Battle", "1 mana of each color!") +
+                              "[/color]"}) +
+                    "\n");
             foe.ap_current -= 1;
             if (listener_)
                 listener_->mana_changed();

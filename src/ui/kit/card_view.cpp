@@ -14,6 +14,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -144,11 +145,13 @@ void CardView::sync() {
         return;
     }
     painted_ = now;
-    const QString description = QString::fromStdString(card_.accessible_description());
+    const QString description =
+        QString::fromStdString(card_.accessible_description(translated_wording()));
     setAccessibleName(description);
     QString tip = description;
     if (!card_.shop_cost_text.empty()) {
-        tip += QStringLiteral("\nPrice: ") + QString::fromStdString(card_.shop_cost_text);
+        tip +=
+            QLatin1Char('\n') + tr("Price: %1").arg(QString::fromStdString(card_.shop_cost_text));
     }
     setToolTip(tip);
     update();
@@ -156,7 +159,7 @@ void CardView::sync() {
 
 QString CardView::shown_text(const QString& element) const {
     if (element == QLatin1String("Name"))
-        return QString::fromStdString(card_.card_name);
+        return card_name(card_);
     if (element == QLatin1String("Shortcut"))
         return QString::fromStdString(card_.shortcut_text);
     if (element == QLatin1String("ShopCost"))
@@ -371,7 +374,7 @@ void CardView::paint_card(QPainter& p) const {
     p.setBrush(plate);
     p.drawRoundedRect(name_plate, 7, 7);
     {
-        const QString name = QString::fromStdString(card_.card_name);
+        const QString name = card_name(card_);
         const qreal text_width = name_plate.width() - 10;
         QFont name_font = sized_font(base, 14, QFont::Bold);
         QStringList lines;

@@ -30,6 +30,7 @@
 #include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -106,7 +107,7 @@ void CharacterPanel::build() {
     hp_bar_->setObjectName(QStringLiteral("HPBar"));
     hp_bar_->setTextVisible(false);
     hp_bar_->setFixedHeight(6);
-    hp_bar_->setAccessibleName(QStringLiteral("Hit points"));
+    hp_bar_->setAccessibleName(tr("Hit points"));
     stats_layout->addWidget(hp_text_, 0, 0);
     stats_layout->addWidget(ap_text_, 0, 1);
     stats_layout->addWidget(hp_bar_, 1, 0, 1, 2);
@@ -287,7 +288,9 @@ void CharacterPanel::refresh_outside_battle(Globals& g) {
 }
 
 void CharacterPanel::refresh_common() {
-    const QString name = QString::fromStdString(character_.char_name);
+    // Until the first refresh tells whether a story is on, the name shows as it is stored.
+    const QString name = globals_ != nullptr ? shown_name(*globals_, character_)
+                                             : QString::fromStdString(character_.char_name);
     if (name_->text() != name) {
         name_->set_name_text(name);
         setAccessibleName(name);
