@@ -95,26 +95,27 @@ bool MageAction::operator==(const MageAction& other) const {
 }
 
 std::string describe(const MageAction& action, const BattleEngine& engine) {
+    const Wording& wording = engine.globals().wording;
     switch (action.kind) {
         case MageAction::Kind::hand_card: {
             const Character* active = engine.active();
             if (active == nullptr || action.hand_index >= active->pile_hand.size()) {
                 return {};
             }
-            return active->pile_hand[action.hand_index]->card_name;
+            return wording.catalogue("Card", active->pile_hand[action.hand_index]->card_name);
         }
         case MageAction::Kind::bonus:
             switch (action.color) {
                 case ManaColor::blue:
-                    return "+1 Blue";
+                    return wording.translate("Advisor", "+1 Blue");
                 case ManaColor::red:
-                    return "+1 Red";
+                    return wording.translate("Advisor", "+1 Red");
                 case ManaColor::yellow:
-                    return "+1 Yellow";
+                    return wording.translate("Advisor", "+1 Yellow");
             }
             break;
         case MageAction::Kind::end_turn:
-            return "End Turn";
+            return wording.translate("Advisor", "End Turn");
     }
     return {};
 }

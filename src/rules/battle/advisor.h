@@ -62,7 +62,8 @@ struct MageAction {
 };
 
 // A short phrase for the action as the battle stands: the card's name ("Red Mega Attack"),
-// "+1 Red", "End Turn". Empty for a hand card that is not there.
+// "+1 Red", "End Turn", worded as `g` words the player's texts. Empty for a hand card that is
+// not there.
 std::string describe(const MageAction& action, const BattleEngine& engine);
 
 // Presses the action's control, as a click would: false, and nothing done, when the control

@@ -200,7 +200,8 @@ void BattleScreen::build() {
     end_turn_ = control(QStringLiteral("EndTurn"), tr("End Turn [E]"), tr("End Turn"), container_);
     style::set_role(end_turn_, "primary");
     connect(end_turn_, &QPushButton::clicked, this, [this] { engine_.press_end_turn(); });
-    hint_button_ = control(QStringLiteral("Hint"), tr("Hint [I]"), tr("Hint"), container_);
+    // Its caption and tooltip follow the hint's progress.
+    hint_button_ = control(QStringLiteral("Hint"), {}, tr("Hint"), container_);
     hint_ = new HintControl(engine_, hint_button_,
                             [this](const MageAction& action) { return control_of(action); });
     buttons->addWidget(hint_button_, 1);

@@ -22,6 +22,8 @@ class SlicedRun;
 // The ring and the badge laid over the control a hint suggests: painted only, clicks pass
 // through it to the control beneath.
 class HintMarker : public QWidget {
+    Q_OBJECT
+
   public:
     explicit HintMarker(QWidget* parent);
 
