@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -38,8 +38,11 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // The preferences of the run's own, the game's defaults, never the player's.
-    QStandardPaths::setTestModeEnabled(true);
+    // Preferences of the run's own, the game's defaults, never the player's.
+    const QTemporaryDir preferences;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, preferences.path());
+    }
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));
