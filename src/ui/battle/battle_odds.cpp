@@ -49,17 +49,10 @@ void BattleOdds::follow_settings() {
 void BattleOdds::start() {
     estimate_.reset();
     run_->start(
-        [this] {
-            // The copy of the battle is made on the first slice: the action that changed the
-            // battle returns at once.
-            if (estimate_ == nullptr) {
-                estimate_ = std::make_unique<OddsEstimate>(engine_);
-                return estimate_->finished();
-            }
-            return estimate_->run_slice(kSliceRollouts);
-        },
+        look_ahead_slices(
+            estimate_, [this] { return std::make_unique<OddsEstimate>(engine_); }, kSliceRollouts),
         [this](bool done) {
-            if (done) {
+            if (done && estimate_ != nullptr) {
                 setText(chance_to_win_text(estimate_->odds().win_chance));
                 estimate_.reset();
             }

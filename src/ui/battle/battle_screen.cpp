@@ -56,6 +56,11 @@ QPushButton* control(const QString& name, const QString& caption, const QString&
     return b;
 }
 
+// Where a colour's counter and bonus button stand in their rows: blue, red, yellow.
+int colour_slot(ManaColor color) {
+    return color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2;
+}
+
 }  // namespace
 
 BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
@@ -266,7 +271,7 @@ CharacterPanel* BattleScreen::panel_of(const Character& character) const {
 }
 
 ManaCounter* BattleScreen::mana_counter(ManaColor color) const {
-    return mana_[color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2];
+    return mana_[colour_slot(color)];
 }
 
 void BattleScreen::character_damaged(Character& character) {
@@ -323,9 +328,7 @@ QWidget* BattleScreen::control_of(const MageAction& action) const {
             return nullptr;
         }
         case MageAction::Kind::bonus:
-            return bonus_[action.color == ManaColor::blue  ? 0
-                          : action.color == ManaColor::red ? 1
-                                                           : 2];
+            return bonus_[colour_slot(action.color)];
         case MageAction::Kind::end_turn:
             return end_turn_;
     }

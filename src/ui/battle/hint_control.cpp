@@ -165,14 +165,8 @@ void HintControl::request() {
     search_.reset();
     show_progress();
     run_->start(
-        [this] {
-            // The copy is made on the first slice, so the press itself returns at once.
-            if (search_ == nullptr) {
-                search_ = std::make_unique<TurnSearch>(engine_);
-                return search_->finished();
-            }
-            return search_->run_slice(kSliceRollouts);
-        },
+        look_ahead_slices(
+            search_, [this] { return std::make_unique<TurnSearch>(engine_); }, kSliceRollouts),
         [this](bool done) {
             if (done) {
                 show_answer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QObject>
 #include <QTimer>
@@ -38,5 +39,19 @@ class SlicedRun : public QObject {
     Slice slice_;
     Report report_;
 };
+
+// The slices of a look ahead held in `work` (the advisor's TurnSearch or OddsEstimate): the
+// first makes it with `make`, so the input that starts it returns at once, and each later one
+// runs `rollouts` more of it. `make` may give null for nothing to look at: the work is done.
+template <class Work, class Make>
+SlicedRun::Slice look_ahead_slices(std::unique_ptr<Work>& work, Make make, int rollouts) {
+    return [&work, make, rollouts]() {
+        if (work == nullptr) {
+            work = make();
+            return work == nullptr || work->finished();
+        }
+        return work->run_slice(rollouts);
+    };
+}
 
 }  // namespace kv

@@ -85,26 +85,18 @@ void LadderOdds::start() {
     }
     rung->set_odds_text(chance_to_win_text(std::nullopt));
     const std::string enemy = rung->objectName().toStdString();
-    run_->start(
-        [this, rung, enemy] {
-            // The copy of the party is made on the first slice, so the town opens at once.
-            if (estimate_ == nullptr) {
-                std::optional<OddsEstimate> made = OddsEstimate::ladder(g_, enemy);
-                if (!made) {
-                    rung->set_odds_text({});
-                    return true;
-                }
-                estimate_ = std::make_unique<OddsEstimate>(std::move(*made));
-                return estimate_->finished();
-            }
-            return estimate_->run_slice(kSliceRollouts);
-        },
-        [this, rung](bool done) {
-            if (done && estimate_ != nullptr) {
-                rung->set_odds_text(chance_to_win_text(estimate_->odds().win_chance));
-                estimate_.reset();
-            }
-        });
+    auto make = [this, enemy]() -> std::unique_ptr<OddsEstimate> {
+        std::optional<OddsEstimate> made = OddsEstimate::ladder(g_, enemy);
+        return made ? std::make_unique<OddsEstimate>(std::move(*made)) : nullptr;
+    };
+    run_->start(look_ahead_slices(estimate_, make, kSliceRollouts), [this, rung](bool done) {
+        if (!done) {
+            return;
+        }
+        rung->set_odds_text(estimate_ != nullptr ? chance_to_win_text(estimate_->odds().win_chance)
+                                                 : QString());
+        estimate_.reset();
+    });
 }
 
 }  // namespace kv
