@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     kv::prepare_for_saving(g);
 
     kv::App game(g);
+    game.remember_window();
     // For the benchmarks: the program ends once its first screen has been painted, or walks
     // itself through a first evening of play.
     std::function<void()> after_first_frame;

@@ -1433,6 +1433,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Price: %1</source>
         <translation>Preis: %1</translation>
     </message>
+    <message>
+        <source>%1, key %2</source>
+        <translation>%1, Taste %2</translation>
+    </message>
 </context>
 <context>
     <name>kv::CharacterPanel</name>
@@ -1507,6 +1511,22 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>YP: %1</source>
         <translation>GK: %1</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 umbenennen</translation>
+    </message>
+    <message>
+        <source>View Deck of %1</source>
+        <translation>Karten von %1 ansehen</translation>
+    </message>
+    <message>
+        <source>Shop for %1</source>
+        <translation>Für %1 einkaufen</translation>
+    </message>
+    <message>
+        <source>Sell Cards of %1</source>
+        <translation>Karten von %1 verkaufen</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,22 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include "ui/kit/application.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Two screens side by side, 1920x1080 each, the left one primary: the game's window fits
+    // on them as on a player's desk (the offscreen platform's own screen is 800x800).
+    QTemporaryFile screens;
+    if (!screens.open()) {
+        return 1;
+    }
+    screens.write(R"({"screens": [
+        {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080},
+        {"name": "Right", "x": 1920, "y": 0, "width": 1920, "height": 1080}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     // Preferences of this run's own, from the defaults: the test runs in parallel would
     // otherwise share one file, and one run's choices would leak into the next.

@@ -308,6 +308,9 @@ struct TurnSearch::Impl {
     }
 
     int planned() const {
+        if (done) {
+            return spent;
+        }
         if (candidates.size() <= 1) {
             return candidates.empty() ? 0 : options.rollouts;
         }

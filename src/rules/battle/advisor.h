@@ -30,15 +30,15 @@ class Globals;
 // made from: once the battle has moved on (a card, a bonus action, an undo, an enemy pass),
 // make a new one.
 
-// The budgets, from the table in docs/performance.md. A rollout costs 1 to 6 µs on the build
+// The budgets, from the table in docs/performance.md. A rollout costs 1 to 7 µs on the build
 // machine, the most at the start of a battle, when the most of it is left to play.
-// A hint: about 60 ms for a mid-battle position, 100 ms at worst (the budget is 150 ms); the
-// chance it states is good to about ±1.5 points, and it gives away under a point against a
-// search 25 times as long.
-inline constexpr int kHintRollouts = 16000;
-// The odds of a position: about 30 ms, 40 ms at worst (the budget is 50 ms); about ±1.3
-// points near even chances, less near certainty.
-inline constexpr int kOddsRollouts = 6000;
+// A hint: about 50 ms for a mid-battle position, well inside its budget of 150 ms; the chance
+// it states is good to about ±1.8 points, and its move is as good as a search's 30 times as
+// long.
+inline constexpr int kHintRollouts = 12000;
+// The odds of a position: about 20 to 30 ms, the most at the start of a battle (the budget is
+// 50 ms); about ±1.4 points near even chances, less near certainty.
+inline constexpr int kOddsRollouts = 5000;
 // One slice on the event loop: 3 ms at worst, well inside a frame.
 inline constexpr int kSliceRollouts = 500;
 // A rollout still running after this many rounds counts as lost, as in the simulator.
@@ -62,8 +62,8 @@ struct MageAction {
 };
 
 // A short phrase for the action as the battle stands: the card's name ("Red Mega Attack"),
-// "+1 Red", "End Turn", worded as `g` words the player's texts. Empty for a hand card that is
-// not there.
+// "+1 Red", "End Turn", worded as `g` words the player's texts. Empty for a hand card that
+// is not there.
 std::string describe(const MageAction& action, const BattleEngine& engine);
 
 // Presses the action's control, as a click would: false, and nothing done, when the control

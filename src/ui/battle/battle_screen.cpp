@@ -481,8 +481,10 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
             hint_->request();
         return true;
     }
+    // A letter pressed with Ctrl, Alt or Meta belongs to the window's command (Ctrl+Q), never
+    // to the battle.
     std::set<BattleKey> held;
-    for (int key : Application::instance()->held_keys()) {
+    for (int key : Application::instance()->plain_held_keys()) {
         if (auto k = battle_key(key))
             held.insert(*k);
     }

@@ -147,7 +147,7 @@ void CardView::sync() {
     painted_ = now;
     const QString description =
         QString::fromStdString(card_.accessible_description(translated_wording()));
-    setAccessibleName(description);
+    setAccessibleName(spoken_name(description));
     QString tip = description;
     if (!card_.shop_cost_text.empty()) {
         tip +=
@@ -155,6 +155,17 @@ void CardView::sync() {
     }
     setToolTip(tip);
     update();
+}
+
+QString CardView::spoken_name(const QString& description) const {
+    // A card in hand says its key after its name: "Blue Strong Attack, key M, costs ...".
+    QString key = QString::fromStdString(card_.shortcut_text);
+    key.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    const QString name = card_name(card_);
+    if (key.isEmpty() || !description.startsWith(name)) {
+        return description;
+    }
+    return tr("%1, key %2").arg(name, key) + description.mid(name.size());
 }
 
 QString CardView::shown_text(const QString& element) const {

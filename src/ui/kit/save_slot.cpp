@@ -320,6 +320,9 @@ void SaveSlot::update_accessible_name() {
 }
 
 void SaveSlot::show_next_enemy_picture() {
+    // Without a next enemy its row takes no room from the mages' names.
+    enemy_picture_->setVisible(!next_enemy_picture_.isEmpty());
+    enemy_text_->setVisible(!enemy_text_->text().isEmpty());
     const int side = px(72 * scale_);
     enemy_picture_->setFixedSize(side, side);
     enemy_picture_->setPixmap(

@@ -29,13 +29,13 @@ JourneyPanel::JourneyPanel(QWidget* parent, Scaler& scaler) : QFrame(parent) {
     counts_->setObjectName(QStringLiteral("JourneyCounts"));
     counts_->setWordWrap(true);
     style::set_role(counts_, "muted");
+    // As tall as what it shows: the room the town has to spare goes between the mages.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(this);
-    column->addStretch(1);
     column->addWidget(title_);
     column->addWidget(track_);
     column->addWidget(text_);
     column->addWidget(counts_);
-    column->addStretch(1);
 
     scaler.also([this, column](double scale) {
         QFont title_font = style::scaled_font(16, scale, true);

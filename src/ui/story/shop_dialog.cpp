@@ -52,7 +52,7 @@ QString detail::upgrade_style(const UpgradeOption& upgrade) {
                "QPushButton:pressed { background-color: %3; }"
                "QPushButton:disabled { background-color: %6; color: %7; border-color: %8; }")
         .arg(face.name(), css(tint.text), face.darker(150).name(), face.lighter(112).name(),
-             css(theme::ink), css(theme::disabled), style::color(theme::text).darker(115).name(),
+             css(theme::ink), css(theme::disabled), css(theme::disabled_text),
              css(theme::panel_border));
 }
 

@@ -88,8 +88,8 @@ TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
     ladder_odds_ = new LadderOdds(g_, *ladder_);
     journey_ = new JourneyPanel(story_container_, *scaler_);
     auto* party_column = new QVBoxLayout;
-    party_column->addWidget(party_list_);
-    party_column->addWidget(journey_, 1);
+    party_column->addWidget(party_list_, 1);
+    party_column->addWidget(journey_);
 
     auto* body = new QHBoxLayout;
     body->addLayout(party_column, 11);
@@ -180,6 +180,9 @@ void TownScreen::build_party() {
         connect(panel, &CharacterPanel::shop_pressed, this,
                 [this, panel] { switch_to_shop(panel); });
         party->addWidget(panel);
+        // The height to spare spreads evenly under each mage, the last one's above the
+        // story's progress.
+        party->addStretch(1);
         mage_panels_.push_back(panel);
         mages_.push_back(std::move(mage));
     }

@@ -220,7 +220,10 @@ TEST_F(BattleTest, TurnThatWinsOutrightNeedsNoRollouts) {
     w.g.mana = {1, 0, 0};
     engine.refresh_ui();
 
-    const Advice advice = search(engine);
+    TurnSearch outright(engine);
+    EXPECT_TRUE(outright.finished());
+    EXPECT_EQ(outright.planned_rollouts(), 0);
+    const Advice advice = outright.advice();
     EXPECT_EQ(advice.rollouts, 0);
     EXPECT_EQ(advice.win_chance, 1.0);
     EXPECT_EQ(advice.error, 0.0);
@@ -449,6 +452,14 @@ TEST_F(BattleTest, DescribeNamesTheCardTheBonusOrEndTurn) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(c.action, engine), c.text);
+
+    // In a translated game the phrases and the card's name read as the game words them.
+    w.g.wording = Wording([](const char* context, const char* source) {
+        return std::string(context) + ":" + source;
+    });
+    EXPECT_EQ(describe(MageAction::hand_card(2), engine), "Card:Add 2 Blue");
+    EXPECT_EQ(describe(MageAction::bonus(ManaColor::red), engine), "Advisor:+1 Red");
+    EXPECT_EQ(describe(MageAction::end_turn(), engine), "Advisor:End Turn");
 }
 
 // ---------------------------------------------------------------------------------------------
