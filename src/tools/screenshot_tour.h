@@ -38,6 +38,9 @@ class ScreenshotTour : public Photographer {
     void take_mage_action();
     void refuse_a_card();
     void expect_popup_title(const QString& title, const char* what);
+    void shoot_hint();
+    // Lets the hint's search and the odds' estimate run to their ends.
+    void wait_for_advisor();
 };
 
 }  // namespace shots

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -36,6 +37,11 @@ int main(int argc, char* argv[]) {
     // The same pictures on every machine: no window manager, no screen scaling.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Preferences of the run's own, the game's defaults, never the player's.
+    const QTemporaryDir preferences;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, preferences.path());
     }
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));

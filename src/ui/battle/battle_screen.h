@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "rules/battle/advisor.h"
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_keys.h"
 #include "rules/battle/battle_listener.h"
@@ -20,6 +21,7 @@ class QVBoxLayout;
 
 namespace kv {
 
+class BattleOdds;
 class BattleQuitQuestion;
 class CardLibrary;
 class CardView;
@@ -27,6 +29,7 @@ class CharacterPanel;
 class ConfirmDialog;
 class ElidedLabel;
 class EnemyPlayView;
+class HintControl;
 class HowToPlayPopup;
 class ManaCounter;
 class MenuPopupView;
@@ -54,6 +57,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     HowToPlayPopup* help_popup() const { return help_; }
     SlidingPanels* panels() const { return slides_.get(); }
     CardLibrary* card_library() const { return library_; }
+    HintControl* hint() const { return hint_; }
+    BattleOdds* odds() const { return odds_; }
     // A pending enemy pass: the screen's one-shot timer is waiting.
     bool enemy_pause_waiting() const { return pause_waiting_; }
     // The enemy's play shown large for its pause, and the reason a refused card gives.
@@ -100,6 +105,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void switch_to_battle();
     void return_to_town();
     void scale_with_window();
+    // The hint goes out and the odds are estimated afresh.
+    void battle_changed();
+    QWidget* control_of(const MageAction& action) const;
 
     Globals& g_;
     BattleEngine engine_;
@@ -127,6 +135,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     QPushButton* undo_ = nullptr;
     QPushButton* bonus_[3] = {};
     QPushButton* menu_ = nullptr;
+    QPushButton* hint_button_ = nullptr;
+    HintControl* hint_ = nullptr;
+    BattleOdds* odds_ = nullptr;
     RichTextView* log_ = nullptr;
     RefusalNote* refusal_note_ = nullptr;
     EnemyPlayView* enemy_play_ = nullptr;
