@@ -88,6 +88,7 @@ void BattleScreen::leaving() {
     stop_listening();
     engine_.set_listener(nullptr);
     pause_waiting_ = false;
+    enemy_pause_ = nullptr;  // goes with lifetime()
 }
 
 void BattleScreen::build() {
@@ -345,11 +346,32 @@ void BattleScreen::mana_changed() {
 
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
+    const int pause = enemy_pause_ms(Settings::current().get().enemy_pace);
     // The pause belongs to the screen: once the screen is left, the pass never runs.
-    QTimer::singleShot(enemy_pause_ms(Settings::current().get().enemy_pace), lifetime(), [this] {
-        pause_waiting_ = false;
-        engine_.continue_enemy_turn();
-    });
+    if (pause > 0) {
+        if (enemy_pause_ == nullptr) {
+            enemy_pause_ = new QTimer(lifetime());
+            enemy_pause_->setSingleShot(true);
+            connect(enemy_pause_, &QTimer::timeout, this, [this] { end_enemy_pause(); });
+        }
+        enemy_pause_->start(pause);
+        return;
+    }
+    // No pause at all: the next pass on the next turn of the event loop, with no timer left
+    // running. Only the call queued for this pass may run it.
+    const int pass = ++instant_passes_;
+    QMetaObject::invokeMethod(
+        lifetime(),
+        [this, pass] {
+            if (pass == instant_passes_)
+                end_enemy_pause();
+        },
+        Qt::QueuedConnection);
+}
+
+void BattleScreen::end_enemy_pause() {
+    pause_waiting_ = false;
+    engine_.continue_enemy_turn();
 }
 
 void BattleScreen::handle_keys(const std::set<BattleKey>& held) {

@@ -16,6 +16,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace kv {
@@ -52,8 +53,11 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     HowToPlayPopup* help_popup() const { return help_; }
     SlidingPanels* panels() const { return slides_.get(); }
     CardLibrary* card_library() const { return library_; }
-    // A pending enemy pass: the screen's one-shot timer is waiting.
+    // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
+    // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
+    // The timer of the enemy's pauses; null until the first pause that takes time.
+    const QTimer* enemy_pause_timer() const { return enemy_pause_; }
 
     // Runs the keyboard handler with these keys held, as every input event does.
     void handle_keys(const std::set<BattleKey>& held);
@@ -88,6 +92,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void build_panels();
     void rebuild_hand();
     void update_mana_ui();
+    void end_enemy_pause();
     void run_action(BattleAction action);
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
@@ -98,6 +103,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     BattleEngine engine_;
     bool built_ = false;
     bool pause_waiting_ = false;
+    QTimer* enemy_pause_ = nullptr;  // a child of lifetime(): it goes when the screen is left
+    int instant_passes_ = 0;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;
