@@ -10,6 +10,7 @@
 
 #include "rules/core/timings.h"
 #include "ui/kit/input_layers.h"
+#include "ui/kit/settings.h"
 
 namespace kv {
 
@@ -142,7 +143,7 @@ void SlidingPanels::slide(QWidget* panel, int target_x) {
         }
     });
     e->animation = animation;
-    animation->start();
+    start_motion(animation);
 }
 
 void SlidingPanels::follow_resize() {
