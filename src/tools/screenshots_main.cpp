@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,6 +36,13 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // And the game's own settings, not the player's: a config folder of the run's own.
+    QTemporaryDir config;
+    if (!config.isValid()) {
+        std::fprintf(stderr, "kestrelvaine-screenshots: no temporary folder for the settings\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));

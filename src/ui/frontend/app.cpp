@@ -14,6 +14,7 @@
 #include "ui/frontend/single_fight_screen.h"
 #include "ui/kit/load_save_popup.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/library/card_library.h"
 #include "ui/story/town_screen.h"
 
@@ -47,6 +48,7 @@ App::App(Globals& g) : g_(g), window_(std::make_unique<QMainWindow>()) {
     navigator_ = new Navigator(window_.get());
     window_->setCentralWidget(navigator_);
     register_frontend_screens(*navigator_, g_);
+    add_mute_key(*window_);
 }
 
 App::~App() = default;

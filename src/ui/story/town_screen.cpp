@@ -16,6 +16,7 @@
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/load_save_popup.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/library/card_library.h"
@@ -153,14 +154,20 @@ void TownScreen::build_header() {
     const TownButton town_buttons[] = {
         {"Statistics", "Stats", "", &TownScreen::on_stats_pressed},
         {"How To Play", "Help", "", &TownScreen::on_help_pressed},
+        {"Settings", "Settings", "", nullptr},  // the kit's: its popup and its key
         {"Save Game", "SaveGame", "primary", &TownScreen::on_save_game_pressed},
         {"Main Menu", "MainMenu", "", &TownScreen::on_main_menu_pressed},
         {"Quit", "Quit", "quiet", &TownScreen::on_quit_pressed},
     };
     for (const TownButton& each : town_buttons) {
-        QPushButton* button =
-            make_button(QString::fromLatin1(each.caption), each.name, story_container_, each.role);
-        connect(button, &QPushButton::clicked, this, each.handler);
+        QPushButton* button = nullptr;
+        if (each.handler == nullptr) {
+            button = add_settings_button(*this, story_container_);
+        } else {
+            button = make_button(QString::fromLatin1(each.caption), each.name, story_container_,
+                                 each.role);
+            connect(button, &QPushButton::clicked, this, each.handler);
+        }
         scaler_->font(button, 12, true);
         scaler_->min_height(button, 42);
         header->addWidget(button);
