@@ -257,6 +257,10 @@ ManaCounter* BattleScreen::mana_counter(ManaColor color) const {
     return mana_[color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2];
 }
 
+void BattleScreen::card_played(Character&, const Card&) {
+    sounds_.card_played();
+}
+
 void BattleScreen::character_damaged(Character& character) {
     if (!built_) {
         damaged_before_build_.push_back(&character);
@@ -264,6 +268,7 @@ void BattleScreen::character_damaged(Character& character) {
     }
     if (CharacterPanel* panel = panel_of(character))
         panel->play_damage_effect();
+    sounds_.character_damaged(character);
 }
 
 void BattleScreen::enemy_card_changed(const Card* card) {
@@ -283,6 +288,7 @@ void BattleScreen::enemy_card_changed(const Card* card) {
 
 void BattleScreen::menu_popup_changed() {
     popup_view_->show_state(engine_.menu_popup());
+    sounds_.menu_popup_changed();
 }
 
 void BattleScreen::turn_began(Character&) {
@@ -335,8 +341,12 @@ void BattleScreen::controls_changed() {
 }
 
 void BattleScreen::update_mana_ui() {
-    for (ManaColor color : kManaColors)
+    bool gained = false;
+    for (ManaColor color : kManaColors) {
+        gained = gained || g_.mana[color] > mana_counter(color)->shown();
         mana_counter(color)->show_amount(g_.mana[color]);
+    }
+    sounds_.mana_shown(gained);
 }
 
 void BattleScreen::mana_changed() {

@@ -9,6 +9,7 @@
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_keys.h"
 #include "rules/battle/battle_listener.h"
+#include "ui/battle/battle_sounds.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 
@@ -75,6 +76,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
 
   private:
     // BattleListener
+    void card_played(Character& player, const Card& card) override;
     void character_damaged(Character& character) override;
     void enemy_card_changed(const Card* card) override;
     void menu_popup_changed() override;
@@ -101,6 +103,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
 
     Globals& g_;
     BattleEngine engine_;
+    BattleSounds sounds_{engine_};
     bool built_ = false;
     bool pause_waiting_ = false;
     QTimer* enemy_pause_ = nullptr;  // a child of lifetime(): it goes when the screen is left

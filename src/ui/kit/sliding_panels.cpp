@@ -11,6 +11,7 @@
 #include "rules/core/timings.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/settings.h"
+#include "ui/kit/sound_board.h"
 
 namespace kv {
 
@@ -91,6 +92,7 @@ void SlidingPanels::open(QWidget* panel) {
     }
     slide(main_panel_, holder_->width());
     slide(panel, 0);
+    play_sound(Sound::slide);
     layers::focus_first(panel);
 }
 
@@ -101,6 +103,7 @@ void SlidingPanels::close(QWidget* panel) {
     }
     slide(panel, -holder_->width());
     slide(main_panel_, 0);
+    play_sound(Sound::slide);
     QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || panel->isAncestorOf(focused)) {
         QPointer<QWidget> opener = e->opener;
