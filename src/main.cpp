@@ -30,13 +30,13 @@ int main(int argc, char* argv[]) {
     // of it. For the benchmarks the program ends at its first frame instead (or once its
     // sound is set up, too), or walks itself through a first evening of play.
     std::function<void()> after_first_frame = [] { kv::start_sound(); };
-    if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
-        after_first_frame = [] { QApplication::quit(); };
-    } else if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_SOUND")) {
+    if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_SOUND")) {
         after_first_frame = [] {
             kv::start_sound();
             QApplication::quit();
         };
+    } else if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
+        after_first_frame = [] { QApplication::quit(); };
     } else if (qEnvironmentVariableIsSet("KESTRELVAINE_SCRIPTED_WALK")) {
         after_first_frame = [&game] {
             kv::start_sound();
