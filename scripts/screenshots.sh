@@ -12,7 +12,8 @@ cmake --build "$root/build/screenshots" --target kestrelvaine-screenshots
 
 shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
-QT_QPA_PLATFORM=offscreen "$root/build/screenshots/src/kestrelvaine-screenshots" "$shots"
+# The README shows the game in English, whatever the language of this machine.
+LANGUAGE=en QT_QPA_PLATFORM=offscreen "$root/build/screenshots/src/kestrelvaine-screenshots" "$shots"
 mkdir -p "$root/docs/screenshots"
 cp "$shots"/*.png "$root/docs/screenshots/"
 echo "Screenshots written to docs/screenshots/"

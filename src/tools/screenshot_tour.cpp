@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
@@ -52,7 +53,9 @@ void ScreenshotTour::single_fight() {
 
     // The battle menu, opened and closed with Esc.
     key(Qt::Key_Escape);
-    expect_popup_title(QStringLiteral("Menu"), "the battle menu after Esc");
+    // The tour runs in the player's language: it looks for the texts as translated.
+    expect_popup_title(QCoreApplication::translate("Battle", "Kestrelvaine\nMenu"),
+                       "the battle menu after Esc");
     shoot(QStringLiteral("battle-menu.png"));
     key(Qt::Key_Escape);
     if (in_view(seen_or_null<QWidget>(QStringLiteral("MenuPopup")))) {
@@ -89,8 +92,8 @@ void ScreenshotTour::main_menu() {
     click(QStringLiteral("HowToPlay"));
     QWidget* help = seen<QWidget>(QStringLiteral("HowToPlayPopup"));
     auto* titles = seen<QListWidget>(QStringLiteral("PageTitles"), help);
-    const QList<QListWidgetItem*> items =
-        titles->findItems(QStringLiteral("Colour Points"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items = titles->findItems(
+        QCoreApplication::translate("HelpPages", "Colour Points"), Qt::MatchExactly);
     if (items.isEmpty()) {
         fail(QStringLiteral("the help has no page \"Colour Points\""));
     }
@@ -292,7 +295,8 @@ void ScreenshotTour::play_to_victory(const QString& enemy_shot) {
         settle(100);
     }
     settle(kEffectWaitMs);
-    expect_popup_title(QStringLiteral("You WIN!"), "the end-of-battle popup after a win");
+    expect_popup_title(QCoreApplication::translate("Battle", "You WIN!"),
+                       "the end-of-battle popup after a win");
     if (!shot.isEmpty()) {
         fail(QStringLiteral("the battle ended before the enemy played a card"));
     }

@@ -4,7 +4,8 @@
 //
 // Every step checks that the screen it expects is really shown; when one is not, the program
 // says so on standard error and ends with status 1, so no wrong picture is left behind
-// unnoticed. It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// unnoticed. It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise, and in
+// the system's language, as the game does (LANGUAGE=de for the German game).
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace {
 
@@ -64,12 +66,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     kv::style::apply(app);
+    kv::load_translations(app);
 
     const kv::CardCatalogue carddict;
     kv::Globals g(carddict, kSeed);
     g.data_dir = saves.path().toStdString();
     std::ostringstream console;  // the game's console lines are not the point here
     g.console = &console;
+    g.wording = kv::translated_wording();
 
     kv::App game(g);
     // Nothing of the run ends the program before the last picture.

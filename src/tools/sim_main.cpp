@@ -1,6 +1,11 @@
 // kestrelvaine-sim: runs automated single fights and prints how the mages fare.
 //
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S
+//                    [--policy greedy|search] [--rollouts R] [--format lines|table]
+//
+// The mages play by the simulator's greedy policy, or by the advisor's search over each
+// turn with R rollouts a turn. The table is the balance table's Markdown, with each win
+// rate's 95% interval.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/battle/advisor.h"
 #include "rules/battle/simulation.h"
 #include "rules/core/globals.h"
 #include "rules/core/quiet_console.h"
@@ -19,7 +25,9 @@ namespace {
 
 int usage(const std::string& problem) {
     std::cerr << "kestrelvaine-sim: " << problem << "\n"
-              << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n";
+              << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n"
+              << "                        [--policy greedy|search] [--rollouts R]"
+                 " [--format lines|table]\n";
     return 2;
 }
 
@@ -48,6 +56,9 @@ int main(int argc, char* argv[]) {
     std::string enemy;
     long long battles = 1000;
     long long seed = 1;
+    std::string policy = "greedy";
+    long long rollouts = kv::kHintRollouts;
+    std::string format = "lines";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (i + 1 >= argc)
@@ -61,6 +72,17 @@ int main(int argc, char* argv[]) {
         } else if (arg == "--seed") {
             if (!parse_number(value, 0, UINT32_MAX, seed))
                 return usage("bad --seed");
+        } else if (arg == "--policy") {
+            if (value != "greedy" && value != "search")
+                return usage("bad --policy");
+            policy = value;
+        } else if (arg == "--rollouts") {
+            if (!parse_number(value, 1, 10'000'000, rollouts))
+                return usage("bad --rollouts");
+        } else if (arg == "--format") {
+            if (value != "lines" && value != "table")
+                return usage("bad --format");
+            format = value;
         } else {
             return usage("unknown option " + arg);
         }
@@ -81,10 +103,23 @@ int main(int argc, char* argv[]) {
     if (names.empty())
         return usage("no enemy named \"" + enemy + "\"");
 
+    kv::MagePolicy mages = kv::greedy_mage_action;
+    if (policy == "search") {
+        kv::SearchOptions options;
+        options.rollouts = static_cast<int>(rollouts);
+        options.seed = static_cast<std::uint32_t>(seed);
+        mages = [options](kv::BattleEngine& engine) {
+            return kv::search_mage_turn(engine, options);
+        };
+    }
+    if (format == "table")
+        std::cout << kv::format_table_header() << "\n";
     for (const std::string& name : names) {
         auto summary = kv::simulate_enemy(g, name, static_cast<int>(battles),
-                                          static_cast<std::uint32_t>(seed));
-        std::cout << kv::format_summary(summary) << "\n";
+                                          static_cast<std::uint32_t>(seed), mages);
+        std::cout << (format == "table" ? kv::format_table_row(summary)
+                                        : kv::format_summary(summary))
+                  << std::endl;
     }
     return 0;
 }

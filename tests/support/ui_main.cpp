@@ -2,13 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include "ui/kit/application.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Two screens side by side, 1920x1080 each, the left one primary: the game's window fits
+    // on them as on a player's desk (the offscreen platform's own screen is 800x800).
+    QTemporaryFile screens;
+    if (!screens.open()) {
+        return 1;
+    }
+    screens.write(R"({"screens": [
+        {"name": "Left", "x": 0, "y": 0, "width": 1920, "height": 1080},
+        {"name": "Right", "x": 1920, "y": 0, "width": 1920, "height": 1080}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // A settings file of this run's own: ctest runs many of these programs side by side, and
+    // a test that changes the player's choices (reduced motion, the enemy's pace) must not
+    // change them for a test starting in another.
+    QTemporaryDir config;
+    if (!config.isValid()) {
+        return 1;
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,12 +7,26 @@
 
 #include "rules/battle/battle_listener.h"
 #include "rules/core/markup.h"
+#include "rules/core/wording.h"
 
 namespace kv {
 
 namespace {
 
 const char* const kShortcutLabels[] = {"[H]", "[J]", "[N]", "[M]"};
+
+// The log's line for an undone bonus action, by the colour it had added.
+const char* undone_bonus_source(ManaColor color) {
+    switch (color) {
+        case ManaColor::red:
+            return KV_TR_NOOP("Battle", "bonus action undone - add red");
+        case ManaColor::yellow:
+            return KV_TR_NOOP("Battle", "bonus action undone - add yellow");
+        case ManaColor::blue:
+            break;
+    }
+    return KV_TR_NOOP("Battle", "bonus action undone - add blue");
+}
 
 }  // namespace
 
@@ -31,17 +45,43 @@ void BattleEngine::start() {
     story_at_start_ = story() ? g_.story_mode_details : Record();
     g_.pre_battle_reset();
     g_.in_battle = true;
+    new_party();
+    new_enemy();
+    g_.sort_turn_order();
+    begin();
+}
+
+void BattleEngine::begin() {
     controls_ = {};
     popup_ = {};
     enemy_card_.reset();
     enemy_pass_pending_ = false;
     over_ = false;
-    new_party();
-    new_enemy();
-    g_.sort_turn_order();
     g_.current_turn_index = 0;
     rounds_ = 1;
     beginning_of_turn();
+    refresh_ui();
+}
+
+BattleEngine::Progress BattleEngine::progress() const {
+    return {controls_, enemy_pass_pending_, over_, rounds_};
+}
+
+void BattleEngine::resume(const Progress& progress) {
+    controls_ = progress.controls;
+    enemy_pass_pending_ = progress.enemy_pass_pending;
+    over_ = progress.over;
+    rounds_ = progress.rounds;
+    popup_ = {};
+    enemy_card_.reset();
+    enemy_attacks_.clear();
+    enemy_mana_cards_.clear();
+    const Character* character = active();
+    if (enemy_pass_pending_ && character != nullptr && !character->is_mage()) {
+        for (Card* card : character->pile_hand) {
+            (card->is_attack() ? enemy_attacks_ : enemy_mana_cards_).push_back(card);
+        }
+    }
     refresh_ui();
 }
 
@@ -94,7 +134,9 @@ Record* BattleEngine::mage_entry(const Character& mage) {
 void BattleEngine::beginning_of_turn() {
     g_.active_char = g_.turn_order.at(static_cast<std::size_t>(g_.current_turn_index));
     Character& character = *g_.active_char;
-    log("[color=lime]  ---  Start Turn:[/color] " + escape_markup(character.char_name) + "\n");
+    if (!quiet_)
+        log("[color=lime]  ---  " + g_.wording.translate("Battle", "Start Turn:") + "[/color] " +
+            escape_markup(character.shown_name(g_)) + "\n");
     character.draw_cards(4, g_.rng);
     character.ap_current = character.ap_max;
     g_.current_turn_completed_actions.clear();
@@ -134,8 +176,12 @@ void BattleEngine::next_turn() {
         }
         Character& next = *g_.turn_order[static_cast<std::size_t>(g_.current_turn_index)];
         if (next.is_fallen()) {
-            log("[color=red] = Skipping Turn:[/color] " + escape_markup(next.char_name) +
-                " is unconsious!\n");
+            if (!quiet_)
+                log("[color=red] = " + g_.wording.translate("Battle", "Skipping Turn:") +
+                    "[/color] " +
+                    fill(g_.wording.translate("Battle", "%1 is unconsious!"),
+                         {escape_markup(next.shown_name(g_))}) +
+                    "\n");
             continue;
         }
         beginning_of_turn();
@@ -164,13 +210,17 @@ void BattleEngine::on_end_turn_pressed() {
 bool BattleEngine::check_for_game_over() {
     const Character& foe = enemy();
     if (foe.is_fallen()) {
-        popup_.title = "You WIN!";
-        popup_.secondary_text = "Your mages each earned " + std::to_string(foe.gold) +
-                                " gold from defeating the " + foe.char_name + ".";
+        popup_.title = g_.wording.translate("Battle", "You WIN!");
+        popup_.secondary_text = fill(
+            g_.wording.translate("Battle", "Your mages each earned %1 gold from defeating the %2."),
+            {std::to_string(foe.gold), foe.shown_name(g_)});
     } else if (party_fallen()) {
-        popup_.title = "You LOSE!";
-        popup_.secondary_text = "Your mages fell in battle to the " + foe.char_name +
-                                ". They head back to town to heal up.";
+        popup_.title = g_.wording.translate("Battle", "You LOSE!");
+        popup_.secondary_text =
+            fill(g_.wording.translate(
+                     "Battle",
+                     "Your mages fell in battle to the %1. They head back to town to heal up."),
+                 {foe.shown_name(g_)});
     } else {
         return false;
     }
@@ -194,8 +244,11 @@ void BattleEngine::card_played_func(Card& card) {
     if (counting)
         add_to(record, "total_cards_played", 1);
     const CardDefinition& def = card.definition();
-    log(escape_markup(player.char_name) + " plays card: [color=yellow]" + def.card_name +
-        "[/color]\n");
+    if (!quiet_)
+        log(fill(g_.wording.translate("Battle", "%1 plays card: %2"),
+                 {escape_markup(player.shown_name(g_)),
+                  "[color=yellow]" + g_.wording.catalogue("Card", def.card_name) + "[/color]"}) +
+            "\n");
     g_.mana += def.pool_change();
     if (counting)
         add_to(record, def.played_counter(), 1);
@@ -239,9 +292,15 @@ void BattleEngine::card_played_func(Card& card) {
                     add_to(record, "total_damage_dealt_all_mages", damage);
                 }
             }
-            log(std::to_string(base) + " - " + std::to_string(reduction) + " = [color=red]" +
-                std::to_string(damage) + " damage[/color] done to " +
-                escape_markup(target->char_name) + "\n");
+            if (!quiet_)
+                log(fill(g_.wording.translate("Battle", "%1 - %2 = %3 done to %4"),
+                         {std::to_string(base), std::to_string(reduction),
+                          "[color=red]" +
+                              fill(g_.wording.translate("Battle", "%1 damage"),
+                                   {std::to_string(damage)}) +
+                              "[/color]",
+                          escape_markup(target->shown_name(g_))}) +
+                    "\n");
             target->take_damage(g_);
             if (listener_)
                 listener_->character_damaged(*target);
@@ -313,8 +372,9 @@ bool BattleEngine::undo() {
     g_.current_turn_completed_actions.pop_back();
     if (action.type == CompletedAction::Type::bonus_action) {
         g_.mana[action.color] -= 1;
-        log("[color=aqua]+ UNDO + [/color] - bonus action undone - add " +
-            std::string(mana_color_name(action.color)) + "\n");
+        if (!quiet_)
+            log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
+                g_.wording.translate("Battle", undone_bonus_source(action.color)) + "\n");
         if (story()) {
             if (Record* entry = mage_entry(mage))
                 lower_if_present(*entry, "total_bonus_actions");
@@ -328,8 +388,11 @@ bool BattleEngine::undo() {
             lower_if_present(record, def.played_counter());
         if (def.is_attack())
             enemy().hp_current += def.damage;
-        log("[color=aqua]+ UNDO + [/color] - played card has been undone - " + def.card_name +
-            "\n");
+        if (!quiet_)
+            log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
+                fill(g_.wording.translate("Battle", "played card has been undone - %1"),
+                     {g_.wording.catalogue("Card", def.card_name)}) +
+                "\n");
         for (Card* card : mage.pile_hand) {
             if (card->card_id == action.card_name && card->played_this_turn) {
                 card->played_this_turn = false;
@@ -370,7 +433,7 @@ void BattleEngine::refresh_ui() {
 }
 
 void BattleEngine::show_menu_popup() {
-    popup_.title = "Kestrelvaine\nMenu";
+    popup_.title = g_.wording.translate("Battle", "Kestrelvaine\nMenu");
     popup_.return_to_town = story();
     popup_.main_menu = !story();
     popup_.quit = !story();

@@ -11,6 +11,7 @@
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
 #include "rules/core/save_slots.h"
+#include "rules/core/wording.h"
 
 namespace kv {
 
@@ -46,10 +47,30 @@ class BattleEngine {
     BattleEngine& operator=(const BattleEngine&) = delete;
 
     void set_listener(BattleListener* listener) { listener_ = listener; }
+    // A battle nobody watches (the advisor's copies, played forward thousands of times)
+    // writes no status log and no console trace and shows no enemy card; it plays the same.
+    void set_quiet(bool quiet) { quiet_ = quiet; }
 
     // Resets the battle state, builds the party and the enemy from `g`, sorts the turn order
     // and begins the first turn (the enemy's first pass runs at once when it is fastest).
     void start();
+
+    // What the engine holds of a battle beyond `g`. With a copy of `g`'s battle state it is
+    // enough to carry the battle on elsewhere: the advisor plays copies forward with it.
+    struct Progress {
+        BattleControls controls;
+        bool enemy_pass_pending = false;
+        bool over = false;
+        int rounds = 0;
+    };
+    Progress progress() const;
+    // Takes up the battle that stands in `g` where `progress` left it, as if this engine had
+    // run it: the enemy's lists for a turn under way are made again from its hand, as its
+    // turn made them.
+    void resume(const Progress& progress);
+    // Begins a battle whose combatants already stand in `g`, built and in their sorted turn
+    // order: the first turn, as start() begins it.
+    void begin();
 
     // The player's commands. Each acts only through an enabled control, as a click would,
     // and gives whether it did.
@@ -91,7 +112,7 @@ class BattleEngine {
     // "NAME - Actions In Hand:"
     std::string active_label() const;
     // The words after the name in active_label().
-    static constexpr const char* kActiveLabelTail = " - Actions In Hand:";
+    static constexpr const char* kActiveLabelTail = KV_TR_NOOP("Battle", " - Actions In Hand:");
     // Passes through the turn order so far, the first one included.
     int rounds() const { return rounds_; }
     // The end-of-battle test has held at least once.
@@ -129,6 +150,7 @@ class BattleEngine {
     std::vector<Card*> enemy_attacks_;
     std::vector<Card*> enemy_mana_cards_;
     bool enemy_pass_pending_ = false;
+    bool quiet_ = false;
     bool over_ = false;
     int rounds_ = 0;
     Record story_at_start_;  // a story battle's record as the battle found it

@@ -5,6 +5,7 @@
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_listener.h"
 #include "rules/core/markup.h"
+#include "rules/core/wording.h"
 
 // The enemy's turn: its automated passes, each followed by a pause the caller ends, and the
 // card it last played as the battle shows it.
@@ -46,15 +47,17 @@ void BattleEngine::run_enemy_pass() {
     bool played = false;
     for (Card* card : enemy_attacks_) {
         if (!played && card->affordable(g_.mana)) {
-            g_.console_line("-- playing attack card " + card->card_name);
+            if (!quiet_)
+                g_.console_line("-- playing attack card " + card->card_name);
             card->press();
             card_played_func(*card);
             show_enemy_card(*card);
             played = true;
         } else {
-            g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
-                            std::to_string(g_.mana.blue) + " R=" + std::to_string(g_.mana.red) +
-                            " Y=" + std::to_string(g_.mana.yellow));
+            if (!quiet_)
+                g_.console_line("----- can't play " + card->card_name + " - current mana: B=" +
+                                std::to_string(g_.mana.blue) + " R=" + std::to_string(g_.mana.red) +
+                                " Y=" + std::to_string(g_.mana.yellow));
         }
     }
     if (!played && !enemy_mana_cards_.empty()) {
@@ -63,7 +66,8 @@ void BattleEngine::run_enemy_pass() {
         show_enemy_card(card);
         card.press();
         card_played_func(card);
-        g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
+        if (!quiet_)
+            g_.console_line("-- enemy picking random mana generation card - " + card.card_name);
         played = true;
     }
     if (!played) {
@@ -73,9 +77,13 @@ void BattleEngine::run_enemy_pass() {
             g_.mana.blue += 1;
             g_.mana.red += 1;
             g_.mana.yellow += 1;
-            log(escape_markup(foe.char_name) +
-                " can't play anything, so they generate [color=gray]1 mana of each "
-                "color![/color]\n");
+            if (!quiet_)
+                log(fill(g_.wording.translate("Battle",
+                                              "%1 can't play anything, so they generate %2"),
+                         {escape_markup(foe.shown_name(g_)),
+                          "[color=gray]" + g_.wording.translate("Battle", "1 mana of each color!") +
+                              "[/color]"}) +
+                    "\n");
             foe.ap_current -= 1;
             if (listener_)
                 listener_->mana_changed();
@@ -89,6 +97,9 @@ void BattleEngine::finish_enemy_turn() {
 }
 
 void BattleEngine::show_enemy_card(const Card& card) {
+    if (quiet_) {
+        return;
+    }
     clean_enemycardplayed();
     enemy_card_ = std::make_unique<Card>(card.definition());
     enemy_card_->disabled = false;

@@ -1,5 +1,7 @@
 #include "rules/battle/simulation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "rules/battle/battle_engine.h"
@@ -98,7 +100,8 @@ bool greedy_mage_action(BattleEngine& engine) {
     return engine.bonus_action(ManaColor::red);
 }
 
-BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
+BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds,
+                              const MagePolicy& policy) {
     g.chosen_enemy = &enemy;
     g.story_mode_active = false;
     BattleEngine engine(g);
@@ -106,7 +109,7 @@ BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
     while (!engine.is_over() && engine.rounds() <= max_rounds) {
         if (engine.enemy_pass_pending()) {
             engine.continue_enemy_turn();
-        } else if (!greedy_mage_action(engine)) {
+        } else if (!policy(engine)) {
             break;  // nothing left to do: a battle that cannot go on
         }
     }
@@ -117,7 +120,7 @@ BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds) {
 }
 
 SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
-                                 std::uint32_t seed) {
+                                 std::uint32_t seed, const MagePolicy& policy) {
     SimulationSummary summary;
     summary.enemy_name = enemy_name;
     const Record* enemy = g.characters.enemy_record(enemy_name);
@@ -126,7 +129,7 @@ SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int 
     }
     g.rng.seed(seed);
     for (int i = 0; i < battles; ++i) {
-        BattleOutcome outcome = simulate_battle(g, *enemy);
+        BattleOutcome outcome = simulate_battle(g, *enemy, 500, policy);
         ++summary.battles;
         summary.won += outcome.won ? 1 : 0;
         summary.total_rounds += outcome.rounds;
@@ -142,6 +145,48 @@ std::string format_summary(const SimulationSummary& summary) {
     std::snprintf(line, sizeof line, "%s: %d/%d won (%.1f%%), mean rounds %.1f",
                   summary.enemy_name.c_str(), summary.won, summary.battles, share, rounds);
     return line;
+}
+
+ShareInterval win_interval(int wins, int trials) {
+    if (trials <= 0) {
+        return {};
+    }
+    const double z = 1.959963984540054;
+    const double n = trials;
+    const double p = wins / n;
+    const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+    const double spread = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+    // Held around the share itself, which rounding could otherwise leave outside at 0 or 1.
+    return {std::clamp(centre - spread, 0.0, p), std::clamp(centre + spread, p, 1.0)};
+}
+
+std::string format_table_header() {
+    return "| Enemy | Battles | Won | Win rate | 95% interval | Mean rounds |\n"
+           "|---|---|---|---|---|---|";
+}
+
+namespace {
+
+// A percentage: one decimal, two below 1% so that a small bound still shows.
+std::string percent(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, value > 0.0 && value < 1.0 ? "%.2f" : "%.1f", value);
+    return text;
+}
+
+}  // namespace
+
+std::string format_table_row(const SimulationSummary& summary) {
+    // Worked out as format_summary does, so both round a half alike.
+    double share = summary.battles == 0 ? 0.0 : 100.0 * summary.won / summary.battles;
+    double rounds =
+        summary.battles == 0 ? 0.0 : static_cast<double>(summary.total_rounds) / summary.battles;
+    ShareInterval interval = win_interval(summary.won, summary.battles);
+    char tail[64];
+    std::snprintf(tail, sizeof tail, " %.1f |", rounds);
+    return "| " + summary.enemy_name + " | " + std::to_string(summary.battles) + " | " +
+           std::to_string(summary.won) + " | " + percent(share) + "% | " +
+           percent(100.0 * interval.low) + "–" + percent(100.0 * interval.high) + "% |" + tail;
 }
 
 }  // namespace kv

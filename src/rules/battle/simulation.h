@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "rules/core/record.h"
@@ -19,6 +20,10 @@ class Globals;
 // Gives false when the active character is not a mage or nothing could be done.
 bool greedy_mage_action(BattleEngine& engine);
 
+// How the mages play an automated battle: one or more actions of the active mage, false when
+// it is no mage's turn or nothing could be done. greedy_mage_action is one.
+using MagePolicy = std::function<bool(BattleEngine&)>;
+
 struct BattleOutcome {
     bool won = false;
     int rounds = 0;
@@ -26,7 +31,8 @@ struct BattleOutcome {
 
 // A whole single fight against one roster enemy, enemy pauses skipped. A battle that runs
 // past `max_rounds` counts as lost.
-BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds = 500);
+BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds = 500,
+                              const MagePolicy& policy = greedy_mage_action);
 
 struct SimulationSummary {
     std::string enemy_name;
@@ -37,9 +43,22 @@ struct SimulationSummary {
 
 // `battles` fights against one enemy on a generator seeded with `seed`.
 SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
-                                 std::uint32_t seed);
+                                 std::uint32_t seed, const MagePolicy& policy = greedy_mage_action);
 
 // "Wolf: 612/1000 won (61.2%), mean rounds 7.4"
 std::string format_summary(const SimulationSummary& summary);
+
+// The 95% interval of a share of wins (Wilson's, which stays within 0 and 1 and is honest
+// near them), as shares from 0 to 1. For no trials, the whole range.
+struct ShareInterval {
+    double low = 0.0;
+    double high = 1.0;
+};
+ShareInterval win_interval(int wins, int trials);
+
+// A row of the balance table, and its header:
+// "| Wolf | 1000 | 612 | 61.2% | 58.1–64.2% | 7.4 |"
+std::string format_table_header();
+std::string format_table_row(const SimulationSummary& summary);
 
 }  // namespace kv

@@ -67,12 +67,12 @@ void Card::refresh_ui(const Globals& g) {
     disable_overlay_visibility(false);
 }
 
-void Card::show_shop_cost() {
-    shop_cost_text = std::to_string(shop_cost) + " gold";
+void Card::show_shop_cost(const Wording& w) {
+    shop_cost_text = fill(w.translate("Card", "%1 gold"), {std::to_string(shop_cost)});
 }
 
-void Card::show_sell_cost() {
-    shop_cost_text = std::to_string(sell_cost) + " gold";
+void Card::show_sell_cost(const Wording& w) {
+    shop_cost_text = fill(w.translate("Card", "%1 gold"), {std::to_string(sell_cost)});
 }
 
 void Card::remove_cost_section_from_card() {
@@ -108,27 +108,26 @@ std::string_view Card::card_tint(std::string_view card_color) {
     return "white";
 }
 
-std::string Card::accessible_description() const {
-    std::string text = card_name;
+std::string Card::accessible_description(const Wording& w) const {
+    const std::string name = w.catalogue("Card", card_name);
     if (is_attack()) {
-        text += ", costs " + std::to_string(use_red) + " red, " + std::to_string(use_blue) +
-                " blue, " + std::to_string(use_yellow) + " yellow, deals " +
-                std::to_string(damage) + " damage";
-    } else {
-        text += ", adds";
-        bool first = true;
-        auto add = [&](int amount, const char* colour) {
-            if (amount == 0)
-                return;
-            text += first ? " " : " and ";
-            text += std::to_string(amount) + " " + colour;
-            first = false;
-        };
-        add(add_red, "red");
-        add(add_blue, "blue");
-        add(add_yellow, "yellow");
+        return fill(w.translate("Card", "%1, costs %2 red, %3 blue, %4 yellow, deals %5 damage"),
+                    {name, std::to_string(use_red), std::to_string(use_blue),
+                     std::to_string(use_yellow), std::to_string(damage)});
     }
-    return text;
+    // The gains, each "2 red", joined by " and ".
+    std::string gains;
+    auto add = [&](int amount, const char* pattern) {
+        if (amount == 0)
+            return;
+        const std::string gain = fill(pattern, {std::to_string(amount)});
+        gains = gains.empty() ? gain : fill(w.translate("Card", "%1 and %2"), {gains, gain});
+    };
+    add(add_red, w.translate("Card", "%1 red").c_str());
+    add(add_blue, w.translate("Card", "%1 blue").c_str());
+    add(add_yellow, w.translate("Card", "%1 yellow").c_str());
+    return gains.empty() ? fill(w.translate("Card", "%1, adds"), {name})
+                         : fill(w.translate("Card", "%1, adds %2"), {name, gains});
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/core/mana.h"
+#include "rules/core/wording.h"
 #include "rules/data/card_catalogue.h"
 
 namespace kv {
@@ -66,8 +67,9 @@ class Card {
     // Updates the enabled state and the overlay while a character is active; outside a
     // battle it leaves both alone.
     void refresh_ui(const Globals& g);
-    void show_shop_cost();
-    void show_sell_cost();
+    // "4 gold", worded as `w` words it.
+    void show_shop_cost(const Wording& w = Wording());
+    void show_sell_cost(const Wording& w = Wording());
     void remove_cost_section_from_card();
     // Shows the overlay exactly when the card is disabled: grey, or light green for the
     // shop and the deck editor's selection.
@@ -78,7 +80,7 @@ class Card {
     static std::string_view card_tint(std::string_view card_color);
 
     // A description for screen readers: the name, the cost or gain and the damage.
-    std::string accessible_description() const;
+    std::string accessible_description(const Wording& w = Wording()) const;
 
     // The mana of one colour the card spends (0 for an add-mana card).
     int use(ManaColor color) const {

@@ -127,4 +127,11 @@ bool Character::save_rename(const std::string& text, Record& story_mode_details)
     return true;
 }
 
+std::string Character::shown_name(const Globals& g) const {
+    if (is_mage() && g.story_mode_active) {
+        return char_name;
+    }
+    return g.wording.catalogue("Character", char_name);
+}
+
 }  // namespace kv

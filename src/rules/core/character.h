@@ -60,6 +60,10 @@ class Character {
     bool fallen_look = false;
 
     bool is_fallen() const { return hp_current <= 0; }
+    // The name as the player reads it. An enemy's name, and the names of a single fight's
+    // starting mages, come from the catalogue and read in the player's language; a story
+    // mage's name is the player's own and reads as it was typed.
+    std::string shown_name(const Globals& g) const;
     int color_points(ManaColor color) const;
 
     // Rebuilds every pile with new cards from the record's "deck" and "sideboard".

@@ -13,6 +13,7 @@
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
 #include "rules/core/rng.h"
+#include "rules/core/wording.h"
 #include "rules/data/card_catalogue.h"
 #include "rules/data/character_catalogue.h"
 
@@ -67,6 +68,9 @@ class Globals {
     // Where the game's console lines go: standard output in the game, a string in tests.
     // Write to it only through console_line.
     std::ostream* console;
+    // How the texts written for the player read: English as written, or, in the game, in the
+    // player's language. The console never goes through it.
+    Wording wording;
 
     // Writes one console line (given without its line break) whole and flushes it, so that a
     // console redirected to a file or a pipe shows the line at once and keeps it if the game

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "rules/core/wording.h"
+
 namespace kv {
 
 namespace {
@@ -100,48 +102,58 @@ Record roster() {
         std::string name = e["char_name"];
         r[name] = std::move(e);
     };
-    add(enemy("Red Bat", "Easy enemy with all red spells", 30, 3, 5,
+    add(enemy(KV_TR_NOOP("Character", "Red Bat"),
+              KV_TR_NOOP("Character", "Easy enemy with all red spells"), 30, 3, 5,
               runs({{"red_basic_attack", 5},
                     {"red_mega_attack", 5},
                     {"add_2_red", 5},
                     {"add_3_red", 5}})));
-    add(enemy("Wolf", "Easy enemy with all single-color spells", 50, 3, 10,
+    add(enemy(KV_TR_NOOP("Character", "Wolf"),
+              KV_TR_NOOP("Character", "Easy enemy with all single-color spells"), 50, 3, 10,
               {"yellow_basic_attack", "blue_basic_attack", "red_basic_attack", "yellow_mega_attack",
                "blue_mega_attack", "red_mega_attack", "add_2_red", "add_2_blue", "add_2_yellow",
                "add_4_red", "add_4_blue", "add_4_yellow"}));
-    add(enemy("Green Slime", "Easy enemy with all green spells", 60, 3, 12,
+    add(enemy(KV_TR_NOOP("Character", "Green Slime"),
+              KV_TR_NOOP("Character", "Easy enemy with all green spells"), 60, 3, 12,
               runs({{"green_basic_attack", 3},
                     {"green_mega_attack", 3},
                     {"add_1_green", 3},
                     {"add_2_green", 3}})));
-    add(enemy("Purple Slime", "Easy enemy with all purple spells", 60, 3, 12,
+    add(enemy(KV_TR_NOOP("Character", "Purple Slime"),
+              KV_TR_NOOP("Character", "Easy enemy with all purple spells"), 60, 3, 12,
               runs({{"purple_basic_attack", 3},
                     {"purple_mega_attack", 3},
                     {"add_1_purple", 3},
                     {"add_2_purple", 3}})));
     add(enemy(
-        "Dwarf", "Medium enemy with orange spells", 70, 9, 20,
+        KV_TR_NOOP("Character", "Dwarf"),
+        KV_TR_NOOP("Character", "Medium enemy with orange spells"), 70, 9, 20,
         {"yellow_basic_attack", "red_basic_attack", "orange_basic_attack", "yellow_strong_attack",
          "red_strong_attack", "orange_strong_attack", "yellow_mega_attack", "red_mega_attack",
          "orange_mega_attack", "add_3_red", "add_3_yellow", "add_3_orange", "add_4_red",
          "add_4_yellow", "add_4_orange", "add_5_red", "add_5_yellow", "add_5_orange"}));
     add(enemy(
-        "Kobold", "Medium enemy with green spells", 100, 5, 30,
+        KV_TR_NOOP("Character", "Kobold"),
+        KV_TR_NOOP("Character", "Medium enemy with green spells"), 100, 5, 30,
         {"yellow_basic_attack", "blue_basic_attack", "green_basic_attack", "yellow_strong_attack",
          "blue_strong_attack", "green_strong_attack", "yellow_mega_attack", "blue_mega_attack",
          "green_mega_attack", "add_3_blue", "add_3_yellow", "add_3_green", "add_4_blue",
          "add_4_yellow", "add_4_green", "add_5_blue", "add_5_yellow", "add_5_green"}));
-    add(enemy("Devil", "Hard enemy with all multicolor spells", 150, 3, 40,
+    add(enemy(KV_TR_NOOP("Character", "Devil"),
+              KV_TR_NOOP("Character", "Hard enemy with all multicolor spells"), 150, 3, 40,
               {"green_basic_attack", "orange_basic_attack", "purple_basic_attack",
                "green_mega_attack", "orange_mega_attack", "purple_mega_attack", "add_3_green",
                "add_3_orange", "add_3_purple", "add_4_green", "add_4_orange", "add_4_purple"}));
-    add(enemy("Purple Mage", "Hard enemy with all purple spells", 200, 3, 40,
+    add(enemy(KV_TR_NOOP("Character", "Purple Mage"),
+              KV_TR_NOOP("Character", "Hard enemy with all purple spells"), 200, 3, 40,
               runs({{"purple_mega_attack", 6}, {"add_3_purple", 3}, {"add_4_purple", 3}})));
     add(enemy(
-        "Green Witch", "Green, teal, and chartreuse spells", 250, 3, 50,
+        KV_TR_NOOP("Character", "Green Witch"),
+        KV_TR_NOOP("Character", "Green, teal, and chartreuse spells"), 250, 3, 50,
         concat(times(3, {"chartreuse_basic_attack", "teal_basic_attack", "green_mega_attack"}),
                runs({{"add_5_green", 6}}))));
-    add(enemy("Skull Wizard", "GOOD LUCK!", 400, 3, 100,
+    add(enemy(KV_TR_NOOP("Character", "Skull Wizard"), KV_TR_NOOP("Character", "GOOD LUCK!"), 400,
+              3, 100,
               concat(times(3, {"red_giga_attack", "blue_giga_attack", "yellow_giga_attack"}),
                      times(3, {"add_5_green", "add_5_orange", "add_5_purple"}))));
     return r;
@@ -153,12 +165,15 @@ CharacterCatalogue::CharacterCatalogue()
     : red_deck(starting_deck("red")),
       blue_deck(starting_deck("blue")),
       yellow_deck(starting_deck("yellow")),
-      default_blue_mage(mage("Blue Mage", "Starting Blue Mage", "tesk-mage blue.png", 13, 9,
-                             blue_deck, "blue_mage", 5, 0, 0)),
-      default_red_mage(mage("Red Mage", "Starting Red Mage", "tesk-mage red.png", 15, 7, red_deck,
-                            "red_mage", 0, 5, 0)),
-      default_yellow_mage(mage("Yellow Mage", "Starting Yellow Mage", "tesk-mage yellow.png", 17, 5,
-                               yellow_deck, "yellow_mage", 0, 0, 5)),
+      default_blue_mage(mage(KV_TR_NOOP("Character", "Blue Mage"),
+                             KV_TR_NOOP("Character", "Starting Blue Mage"), "tesk-mage blue.png",
+                             13, 9, blue_deck, "blue_mage", 5, 0, 0)),
+      default_red_mage(mage(KV_TR_NOOP("Character", "Red Mage"),
+                            KV_TR_NOOP("Character", "Starting Red Mage"), "tesk-mage red.png", 15,
+                            7, red_deck, "red_mage", 0, 5, 0)),
+      default_yellow_mage(mage(KV_TR_NOOP("Character", "Yellow Mage"),
+                               KV_TR_NOOP("Character", "Starting Yellow Mage"),
+                               "tesk-mage yellow.png", 17, 5, yellow_deck, "yellow_mage", 0, 0, 5)),
       possible_enemies(roster()),
       story_mode_enemies{"Red Bat", "Wolf",  "Green Slime", "Purple Slime", "Dwarf",
                          "Kobold",  "Devil", "Purple Mage", "Green Witch",  "Skull Wizard"} {}

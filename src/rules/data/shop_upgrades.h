@@ -5,7 +5,8 @@
 
 namespace kv {
 
-// One stat upgrade the shop sells. The name is also its key and the identity of its button.
+// One stat upgrade the shop sells. The name is also its key and the identity of its button;
+// the player reads it translated, under the context "Upgrade".
 struct UpgradeOption {
     std::string upgrade_name;
     int upgrade_cost;

@@ -100,12 +100,13 @@ bool DeckEditor::move(DeckSide from) {
     return false;
 }
 
-std::string DeckEditor::deck_count_text() const {
-    return "Deck: " + std::to_string(deck_.size()) + "/" + std::to_string(min_deck_size_);
+std::string DeckEditor::deck_count_text(const Wording& w) const {
+    return fill(w.translate("DeckEditor", "Deck: %1/%2"),
+                {std::to_string(deck_.size()), std::to_string(min_deck_size_)});
 }
 
-std::string DeckEditor::sideboard_count_text() const {
-    return "Sideboard: " + std::to_string(sideboard_.size());
+std::string DeckEditor::sideboard_count_text(const Wording& w) const {
+    return fill(w.translate("DeckEditor", "Sideboard: %1"), {std::to_string(sideboard_.size())});
 }
 
 bool DeckEditor::save(Globals& g, Character& character) const {

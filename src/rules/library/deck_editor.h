@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/core/wording.h"
+
 namespace kv {
 
 class Character;
@@ -52,8 +54,8 @@ class DeckEditor {
     bool move_to_sideboard();
 
     // "Deck: 19/20" and "Sideboard: 1".
-    std::string deck_count_text() const;
-    std::string sideboard_count_text() const;
+    std::string deck_count_text(const Wording& w = Wording()) const;
+    std::string sideboard_count_text(const Wording& w = Wording()) const;
     // A deck below the minimum cannot be saved, and the warning says so. Exactly the minimum
     // may be saved.
     bool deck_too_small() const { return static_cast<int>(deck_.size()) < min_deck_size_; }

@@ -120,8 +120,9 @@ const UpgradeOption* find_upgrade(std::string_view upgrade_name) {
     return nullptr;
 }
 
-std::string upgrade_button_text(const UpgradeOption& upgrade) {
-    return upgrade.upgrade_name + " - " + std::to_string(upgrade.upgrade_cost) + " gold";
+std::string upgrade_button_text(const UpgradeOption& upgrade, const Wording& w) {
+    return fill(w.translate("Shop", "%1 - %2 gold"), {w.catalogue("Upgrade", upgrade.upgrade_name),
+                                                      std::to_string(upgrade.upgrade_cost)});
 }
 
 std::optional<std::string_view> upgrade_button_tint(const UpgradeOption& upgrade) {
@@ -134,17 +135,18 @@ std::optional<std::string_view> upgrade_button_tint(const UpgradeOption& upgrade
     return std::nullopt;
 }
 
-std::string_view confirm_upgrade_text() {
-    return "Are you sure you want to buy this upgrade from the shop?";
+std::string confirm_upgrade_text(const Wording& w) {
+    return w.translate("Shop", "Are you sure you want to buy this upgrade from the shop?");
 }
 
-std::string_view confirm_card_purchase_text() {
-    return "Would you like to buy this card from the shop and put it into your main deck or your "
-           "sideboard?";
+std::string confirm_card_purchase_text(const Wording& w) {
+    return w.translate("Shop",
+                       "Would you like to buy this card from the shop and put it into your main "
+                       "deck or your sideboard?");
 }
 
-std::string_view confirm_card_sale_text() {
-    return "Are you sure you want to sell this card to the shop?";
+std::string confirm_card_sale_text(const Wording& w) {
+    return w.translate("Shop", "Are you sure you want to sell this card to the shop?");
 }
 
 }  // namespace kv

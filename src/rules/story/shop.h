@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/core/record.h"
+#include "rules/core/wording.h"
 #include "rules/data/card_catalogue.h"
 #include "rules/data/shop_upgrades.h"
 
@@ -64,15 +65,15 @@ bool sell_card(Record& entry, const CardDefinition& card);
 const UpgradeOption* find_upgrade(std::string_view upgrade_name);
 
 // The upgrade button's caption: "+10 Max HP - 10 gold".
-std::string upgrade_button_text(const UpgradeOption& upgrade);
+std::string upgrade_button_text(const UpgradeOption& upgrade, const Wording& w = Wording());
 
 // The X11 tint of an upgrade's button: "blue" is skyblue, "red" and "yellow" themselves;
 // any other colour leaves the button untinted (nothing).
 std::optional<std::string_view> upgrade_button_tint(const UpgradeOption& upgrade);
 
 // The confirmation dialog's questions.
-std::string_view confirm_upgrade_text();
-std::string_view confirm_card_purchase_text();
-std::string_view confirm_card_sale_text();
+std::string confirm_upgrade_text(const Wording& w = Wording());
+std::string confirm_card_purchase_text(const Wording& w = Wording());
+std::string confirm_card_sale_text(const Wording& w = Wording());
 
 }  // namespace kv

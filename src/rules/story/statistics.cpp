@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "rules/core/markup.h"
+#include "rules/core/wording.h"
 
 namespace kv {
 
@@ -10,25 +11,27 @@ namespace {
 
 struct Row {
     std::string_view key;
-    std::string_view label;
+    const char* label;
 };
 
 constexpr Row kCampaignRows[] = {
-    {"total_wins", "Total victories:"},
-    {"battles_started", "Battles started:"},
-    {"total_damage_dealt_all_mages", "Total damage dealt by all mages:"},
-    {"total_cards_played", "Total cards played:"},
-    {"total_add_mana_played", "Total 'Add Mana' cards played:"},
-    {"total_basic_attack_played", "Total 'Basic Attack' cards played:"},
-    {"total_undos", "Total actions undone:"},
+    {"total_wins", KV_TR_NOOP("Statistics", "Total victories:")},
+    {"battles_started", KV_TR_NOOP("Statistics", "Battles started:")},
+    {"total_damage_dealt_all_mages", KV_TR_NOOP("Statistics", "Total damage dealt by all mages:")},
+    {"total_cards_played", KV_TR_NOOP("Statistics", "Total cards played:")},
+    {"total_add_mana_played", KV_TR_NOOP("Statistics", "Total 'Add Mana' cards played:")},
+    {"total_basic_attack_played", KV_TR_NOOP("Statistics", "Total 'Basic Attack' cards played:")},
+    {"total_undos", KV_TR_NOOP("Statistics", "Total actions undone:")},
 };
 
 constexpr std::string_view kMageCounters[] = {"total_deaths", "total_damage_taken",
                                               "total_damage_dealt", "total_damage_prevented",
                                               "total_bonus_actions"};
 
-constexpr std::string_view kMageHeadings[] = {"Total Deaths", "Damage Taken", "Damage Dealt",
-                                              "Damage Prevented", "Bonus Actions"};
+constexpr const char* kMageHeadings[] = {
+    KV_TR_NOOP("Statistics", "Total Deaths"), KV_TR_NOOP("Statistics", "Damage Taken"),
+    KV_TR_NOOP("Statistics", "Damage Dealt"), KV_TR_NOOP("Statistics", "Damage Prevented"),
+    KV_TR_NOOP("Statistics", "Bonus Actions")};
 
 constexpr std::string_view kMages[] = {"blue_mage", "red_mage", "yellow_mage"};
 
@@ -57,19 +60,19 @@ void append_heading(std::string& out, std::string_view heading) {
 
 }  // namespace
 
-std::string statistics_markup(const Record& story_record) {
+std::string statistics_markup(const Record& story_record, const Wording& w) {
     std::string out = "[table=2]";
     for (const Row& row : kCampaignRows) {
         if (story_record.contains(row.key)) {
-            append_cell(out, row.label);
+            append_cell(out, w.translate("Statistics", row.label));
             append_cell(out, std::to_string(get_int(story_record, row.key)));
         }
     }
-    out += "[/table]\n\nMage Stats:\n";
+    out += "[/table]\n\n" + w.translate("Statistics", "Mage Stats:") + "\n";
 
     out += "[table=6][cell][/cell]";
-    for (std::string_view heading : kMageHeadings) {
-        append_heading(out, heading);
+    for (const char* heading : kMageHeadings) {
+        append_heading(out, w.translate("Statistics", heading));
     }
     for (std::string_view colour : kMages) {
         auto mage = story_record.find(colour);
@@ -86,11 +89,12 @@ std::string statistics_markup(const Record& story_record) {
 
     auto enemies = story_record.find("enemy_stats");
     if (enemies != story_record.end() && enemies->is_object()) {
-        out += "Enemy stats:\n[table=3][cell][/cell]";
-        append_heading(out, "Battles Started");
-        append_heading(out, "Victories");
+        out += w.translate("Statistics", "Enemy stats:") + "\n[table=3][cell][/cell]";
+        append_heading(out, w.translate("Statistics", "Battles Started"));
+        append_heading(out, w.translate("Statistics", "Victories"));
         for (auto it = enemies->begin(); it != enemies->end(); ++it) {
-            append_cell(out, escape_markup(it.key()));
+            // The keys are the enemies' catalogue names.
+            append_cell(out, escape_markup(w.catalogue("Character", it.key())));
             append_centred_number(out, get_int(it.value(), "battles_started"));
             append_centred_number(out, get_int(it.value(), "victories"));
         }

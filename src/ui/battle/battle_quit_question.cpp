@@ -1,5 +1,6 @@
 #include "ui/battle/battle_quit_question.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "rules/battle/battle_engine.h"
@@ -14,9 +15,12 @@ namespace kv {
 
 namespace {
 
-const char* const kQuitQuestion =
-    "Do you want to save before quitting?\n\nThis battle is lost either way: saving keeps the "
-    "story as it stood when the battle began.";
+QString quit_question() {
+    return QCoreApplication::translate(
+        "BattleQuitQuestion",
+        "Do you want to save before quitting?\n\nThis battle is lost either way: saving keeps the "
+        "story as it stood when the battle began.");
+}
 
 }  // namespace
 
@@ -33,15 +37,17 @@ void BattleQuitQuestion::ask(const QString& why) {
         // The town's question, with the town's answers to Quit.
         dialog_ = new ConfirmDialog(holder_, 150);
         answers_ = dialog_->add_group("QuitConfirm");
-        QPushButton* dont_save =
-            dialog_->add_answer(answers_, QStringLiteral("Quit Without Saving"), "QuitDontSave");
-        QPushButton* save =
-            dialog_->add_answer(answers_, QStringLiteral("Save and Quit"), "QuitSave", "primary");
+        QPushButton* dont_save = dialog_->add_answer(
+            answers_, QCoreApplication::translate("BattleQuitQuestion", "Quit Without Saving"),
+            "QuitDontSave");
+        QPushButton* save = dialog_->add_answer(
+            answers_, QCoreApplication::translate("BattleQuitQuestion", "Save and Quit"),
+            "QuitSave", "primary");
         connect(dont_save, &QPushButton::clicked, this, [this] { end_program_(); });
         connect(save, &QPushButton::clicked, this, &BattleQuitQuestion::on_save_pressed);
         connect(dialog_->cancel_button(), &QPushButton::clicked, dialog_, &QWidget::hide);
     }
-    const QString question = QString::fromLatin1(kQuitQuestion);
+    const QString question = quit_question();
     dialog_->ask(why.isEmpty() ? question : why + QStringLiteral("\n\n") + question, answers_);
 }
 
@@ -59,7 +65,8 @@ void BattleQuitQuestion::on_save_pressed() {
             save_and_quit();
         });
         connect(slot_chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
-            ask(QStringLiteral("No save slot was chosen, so nothing was written."));
+            ask(QCoreApplication::translate("BattleQuitQuestion",
+                                            "No save slot was chosen, so nothing was written."));
         });
     }
     slot_chooser_->save_slot_wanted();
@@ -69,7 +76,9 @@ void BattleQuitQuestion::on_save_pressed() {
 void BattleQuitQuestion::save_and_quit() {
     const SaveResult result = engine_.save_story_as_begun(unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
-        ask(QStringLiteral("Your story was not saved. The save file could not be written:\n%1")
+        ask(QCoreApplication::translate("BattleQuitQuestion",
+                                        "Your story was not saved. The save file could not be "
+                                        "written:\n%1")
                 .arg(QString::fromStdString(result.error)));
         return;
     }

@@ -34,6 +34,7 @@
 #include "ui/kit/settings.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 #include "ui/library/card_library.h"
 
 namespace kv {
@@ -137,12 +138,12 @@ void BattleScreen::build() {
         const char* name;
         const char* picture;
         const char* colour;
-    } counters[] = {{"BlueMana", "Blue-Symbol.png", "Blue"},
-                    {"RedMana", "Red-Symbol.png", "Red"},
-                    {"YellowMana", "Yellow-Symbol.png", "Yellow"}};
+    } counters[] = {{"BlueMana", "Blue-Symbol.png", QT_TR_NOOP("Blue")},
+                    {"RedMana", "Red-Symbol.png", QT_TR_NOOP("Red")},
+                    {"YellowMana", "Yellow-Symbol.png", QT_TR_NOOP("Yellow")}};
     for (int i = 0; i < 3; ++i) {
-        mana_[i] = new ManaCounter(QString::fromLatin1(counters[i].picture),
-                                   QString::fromLatin1(counters[i].colour), mana);
+        mana_[i] =
+            new ManaCounter(QString::fromLatin1(counters[i].picture), tr(counters[i].colour), mana);
         mana_[i]->setObjectName(QString::fromLatin1(counters[i].name));
         mana_row->addWidget(mana_[i]);
     }
@@ -173,11 +174,12 @@ void BattleScreen::build() {
         const char* accessible;
         ManaColor colour;
         const char* picture;
-    } bonuses[] = {
-        {"BluePlus1", "+1  [B]", "Bonus action: add 1 blue", ManaColor::blue, "Blue-Symbol.png"},
-        {"RedPlus1", "+1  [R]", "Bonus action: add 1 red", ManaColor::red, "Red-Symbol.png"},
-        {"YellowPlus1", "+1  [Y]", "Bonus action: add 1 yellow", ManaColor::yellow,
-         "Yellow-Symbol.png"}};
+    } bonuses[] = {{"BluePlus1", QT_TR_NOOP("+1  [B]"), QT_TR_NOOP("Bonus action: add 1 blue"),
+                    ManaColor::blue, "Blue-Symbol.png"},
+                   {"RedPlus1", QT_TR_NOOP("+1  [R]"), QT_TR_NOOP("Bonus action: add 1 red"),
+                    ManaColor::red, "Red-Symbol.png"},
+                   {"YellowPlus1", QT_TR_NOOP("+1  [Y]"), QT_TR_NOOP("Bonus action: add 1 yellow"),
+                    ManaColor::yellow, "Yellow-Symbol.png"}};
     for (int i = 0; i < 3; ++i) {
         bonus_[i] = control(QString::fromLatin1(bonuses[i].name), tr(bonuses[i].caption),
                             tr(bonuses[i].accessible), bonus_box);
@@ -321,8 +323,9 @@ void BattleScreen::refreshed() {
     for (CardView* view : hand_views_)
         view->sync();
     if (const Character* active = engine_.active()) {
-        active_label_->set_name_text(QString::fromStdString(active->char_name), {},
-                                     QString::fromLatin1(BattleEngine::kActiveLabelTail));
+        active_label_->set_name_text(
+            shown_name(g_, *active), {},
+            QCoreApplication::translate("Battle", BattleEngine::kActiveLabelTail));
     } else {
         active_label_->set_name_text({});
     }
@@ -456,8 +459,10 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
         return false;
     }
+    // A letter pressed with Ctrl, Alt or Meta belongs to the window's command (Ctrl+Q), never
+    // to the battle.
     std::set<BattleKey> held;
-    for (int key : Application::instance()->held_keys()) {
+    for (int key : Application::instance()->plain_held_keys()) {
         if (auto k = battle_key(key))
             held.insert(*k);
     }

@@ -14,7 +14,7 @@ namespace kv {
 
 ManaCounter::ManaCounter(const QString& symbol_picture, const QString& colour_name, QWidget* parent)
     : QWidget(parent), symbol_(symbol_picture), colour_name_(colour_name) {
-    setAccessibleName(colour_name_ + QStringLiteral(" mana: 0"));
+    setAccessibleName(tr("%1 mana: %2").arg(colour_name_).arg(0));
     setMinimumSize(72, 40);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     flash_ = new QVariantAnimation(this);
@@ -54,7 +54,7 @@ void ManaCounter::show_amount(int amount) {
         flash(QColor(255, 0, 0));
     }
     shown_ = amount;
-    setAccessibleName(colour_name_ + QStringLiteral(" mana: ") + QString::number(amount));
+    setAccessibleName(tr("%1 mana: %2").arg(colour_name_).arg(amount));
     update();
 }
 

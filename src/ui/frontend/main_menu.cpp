@@ -46,9 +46,11 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenu[] = {
-    {"NewGame", "New Game", "primary"}, {"LoadGame", "Load Game", ""},
-    {"HowToPlay", "How To Play", ""},   {"CardLibrary", "Card Library", ""},
-    {"Exit", "Exit", "quiet"},
+    {"NewGame", QT_TRANSLATE_NOOP("kv::MainMenu", "New Game"), "primary"},
+    {"LoadGame", QT_TRANSLATE_NOOP("kv::MainMenu", "Load Game"), ""},
+    {"HowToPlay", QT_TRANSLATE_NOOP("kv::MainMenu", "How To Play"), ""},
+    {"CardLibrary", QT_TRANSLATE_NOOP("kv::MainMenu", "Card Library"), ""},
+    {"Exit", QT_TRANSLATE_NOOP("kv::MainMenu", "Exit"), "quiet"},
 };
 
 const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
@@ -61,7 +63,7 @@ using style::px;
 MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("MainMenu"));
-    setAccessibleName(QStringLiteral("Main menu"));
+    setAccessibleName(tr("Main menu"));
 
     // Coming here ends whatever battle or story was under way in memory. The chosen save
     // slot stays: it is only replaced by a new game or a load.
@@ -78,7 +80,7 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     title_->setObjectName(QStringLiteral("Title"));
     title_->setAlignment(Qt::AlignCenter);
     style::set_role(title_, "title");
-    tagline_ = new QLabel(QStringLiteral("Three mages. One pool of mana. Ten foes."), main_panel_);
+    tagline_ = new QLabel(tr("Three mages. One pool of mana. Ten foes."), main_panel_);
     tagline_->setObjectName(QStringLiteral("Tagline"));
     tagline_->setAlignment(Qt::AlignCenter);
     style::set_role(tagline_, "muted");
@@ -110,9 +112,9 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     auto* column = new QVBoxLayout(buttons_);
     column->setContentsMargins(0, 0, 0, 0);
     for (const MenuEntry& entry : kMenu) {
-        auto* button = new QPushButton(QString::fromLatin1(entry.caption), buttons_);
+        auto* button = new QPushButton(tr(entry.caption), buttons_);
         button->setObjectName(QString::fromLatin1(entry.name));
-        button->setAccessibleName(QString::fromLatin1(entry.caption));
+        button->setAccessibleName(tr(entry.caption));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (entry.role[0] != '\0') {
             style::set_role(button, entry.role);
@@ -134,7 +136,7 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
 
     version_label_ = new QLabel(QString::fromStdString(g_.game_version), main_panel_);
     version_label_->setObjectName(QStringLiteral("VersionLabel"));
-    version_label_->setAccessibleName(QStringLiteral("Version ") + version_label_->text());
+    version_label_->setAccessibleName(tr("Version %1").arg(version_label_->text()));
     version_label_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     style::set_role(version_label_, "muted");
 

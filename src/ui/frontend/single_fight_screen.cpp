@@ -19,6 +19,7 @@
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings_popup.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -30,9 +31,10 @@ struct PartyMember {
     const char* icon;
     const char* name;
 };
-const PartyMember kParty[] = {{"tesk-mage blue.png", "Blue mage"},
-                              {"tesk-mage red.png", "Red mage"},
-                              {"tesk-mage yellow.png", "Yellow mage"}};
+const PartyMember kParty[] = {
+    {"tesk-mage blue.png", QT_TRANSLATE_NOOP("kv::SingleFightScreen", "Blue mage")},
+    {"tesk-mage red.png", QT_TRANSLATE_NOOP("kv::SingleFightScreen", "Red mage")},
+    {"tesk-mage yellow.png", QT_TRANSLATE_NOOP("kv::SingleFightScreen", "Yellow mage")}};
 
 // Ten enemies lie best in two rows of five.
 constexpr int kGridColumns = 5;
@@ -72,18 +74,18 @@ class PictureView : public QWidget {
 SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* parent)
     : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("Game"));
-    setAccessibleName(QStringLiteral("Single fight"));
+    setAccessibleName(tr("Single fight"));
     // Made at the size the navigator shows it at, so its fonts and pictures are set once.
     resize(navigator.size());
     leave_battle(g_);
 
     const Record& roster = g_.characters.possible_enemies;
 
-    title_ = new QLabel(QStringLiteral("Single Fight"), this);
+    title_ = new QLabel(tr("Single Fight"), this);
     title_->setObjectName(QStringLiteral("Title"));
     style::set_role(title_, "title");
-    subtitle_ = new QLabel(
-        QStringLiteral("Choose a foe. Your three starting mages stand ready to face it."), this);
+    subtitle_ =
+        new QLabel(tr("Choose a foe. Your three starting mages stand ready to face it."), this);
     subtitle_->setObjectName(QStringLiteral("Subtitle"));
     subtitle_->setWordWrap(true);
     style::set_role(subtitle_, "muted");
@@ -92,14 +94,14 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
     headings->addWidget(title_);
     headings->addWidget(subtitle_);
 
-    party_caption_ = new QLabel(QStringLiteral("Your party"), this);
+    party_caption_ = new QLabel(tr("Your party"), this);
     style::set_role(party_caption_, "muted");
     party_caption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* party = new QHBoxLayout;
     party->addWidget(party_caption_);
     for (const PartyMember& member : kParty) {
         auto* picture = new PictureView(QString::fromLatin1(member.icon), this);
-        picture->setAccessibleName(QString::fromLatin1(member.name));
+        picture->setAccessibleName(tr(member.name));
         party->addWidget(picture);
         party_pictures_.push_back(picture);
     }
@@ -120,11 +122,12 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
 
     int index = 0;
     for (const auto& [name, record] : roster.items()) {
-        const QString char_name = QString::fromStdString(record.value("char_name", name));
+        const std::string char_name = record.value("char_name", name);
         auto* button = new PortraitButton(
-            char_name, QString::fromStdString(record.value("icon", std::string())), grid_holder);
-        button->setObjectName(char_name);
-        button->setToolTip(QString::fromStdString(record.value("description", std::string())));
+            character_text(char_name), QString::fromStdString(record.value("icon", std::string())),
+            grid_holder);
+        button->setObjectName(QString::fromStdString(char_name));
+        button->setToolTip(character_text(record.value("description", std::string())));
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { on_enemy_pressed(button); });
         grid_->addWidget(button, index / kGridColumns, index % kGridColumns);
@@ -142,12 +145,12 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
         enemy_buttons_.front()->setFocus();
     }
 
-    main_menu_ = new QPushButton(QStringLiteral("Main Menu"), this);
+    main_menu_ = new QPushButton(tr("Main Menu"), this);
     main_menu_->setObjectName(QStringLiteral("MainMenu"));
-    new_story_ = new QPushButton(QStringLiteral("New Story"), this);
+    new_story_ = new QPushButton(tr("New Story"), this);
     new_story_->setObjectName(QStringLiteral("NewStory"));
     style::set_role(new_story_, "primary");
-    quit_ = new QPushButton(QStringLiteral("Quit"), this);
+    quit_ = new QPushButton(tr("Quit"), this);
     quit_->setObjectName(QStringLiteral("Quit"));
     style::set_role(quit_, "quiet");
     for (QPushButton* button : {main_menu_, new_story_, quit_}) {

@@ -3,9 +3,63 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
 namespace kv {
+
+namespace {
+
+// Off unless asked for: QT_LOGGING_RULES="kestrelvaine.paths.info=true".
+Q_LOGGING_CATEGORY(paths_log, "kestrelvaine.paths", QtWarningMsg)
+
+// Where a build finds the game's data last: the source tree, or, for what the build makes
+// (the translations), the folder it built the program in.
+QString source_tree() {
+#ifdef KV_SOURCE_DIR
+    return QStringLiteral(KV_SOURCE_DIR);
+#else
+    return {};
+#endif
+}
+
+QString program_build_folder() {
+#ifdef KV_PROGRAM_DIR
+    return QStringLiteral(KV_PROGRAM_DIR);
+#else
+    return {};
+#endif
+}
+
+QString find_game_data_folder(const QString& name, const QString& tree = source_tree()) {
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    const QString beside = program_dir + QLatin1Char('/') + name;
+    if (QDir(beside).exists()) {
+        return beside;
+    }
+    // Relative to the program, so an installation works under any prefix, even one the
+    // system does not search for data.
+    const QString installed =
+        QDir::cleanPath(program_dir + QStringLiteral("/../share/kestrelvaine/") + name);
+    if (QDir(installed).exists()) {
+        return installed;
+    }
+    const QString shared = QStandardPaths::locate(QStandardPaths::AppDataLocation, name,
+                                                  QStandardPaths::LocateDirectory);
+    if (!shared.isEmpty()) {
+        return shared;
+    }
+    if (!tree.isEmpty()) {
+        const QString in_tree = tree + QLatin1Char('/') + name;
+        if (QDir(in_tree).exists()) {
+            return in_tree;
+        }
+    }
+    return beside;
+}
+
+}  // namespace
 
 std::filesystem::path data_folder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -13,38 +67,29 @@ std::filesystem::path data_folder() {
     return std::filesystem::path(folder.toStdString());
 }
 
+QString game_data_folder(const QString& name) {
+    static QHash<QString, QString> found;
+    auto it = found.find(name);
+    if (it == found.end()) {
+        it = found.insert(name, find_game_data_folder(name));
+        qCInfo(paths_log, "%s: %s", qUtf8Printable(name), qUtf8Printable(*it));
+    }
+    return *it;
+}
+
 QString images_folder() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/images");
-    if (QDir(beside).exists()) {
-        return beside;
-    }
-    const QString installed = QStandardPaths::locate(
-        QStandardPaths::AppDataLocation, QStringLiteral("images"), QStandardPaths::LocateDirectory);
-    if (!installed.isEmpty()) {
-        return installed;
-    }
-#ifdef KV_SOURCE_IMAGES_DIR
-    return QStringLiteral(KV_SOURCE_IMAGES_DIR);
-#else
-    return beside;
-#endif
+    return game_data_folder(QStringLiteral("images"));
+}
+
+QString translations_folder() {
+    // The .qm files are made by the build, so a build finds them in its own tree.
+    static const QString found =
+        find_game_data_folder(QStringLiteral("translations"), program_build_folder());
+    return found;
 }
 
 QString sounds_folder() {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/sounds");
-    if (QDir(beside).exists()) {
-        return beside;
-    }
-    const QString installed = QStandardPaths::locate(
-        QStandardPaths::AppDataLocation, QStringLiteral("sounds"), QStandardPaths::LocateDirectory);
-    if (!installed.isEmpty()) {
-        return installed;
-    }
-#ifdef KV_SOURCE_SOUNDS_DIR
-    return QStringLiteral(KV_SOURCE_SOUNDS_DIR);
-#else
-    return beside;
-#endif
+    return game_data_folder(QStringLiteral("sounds"));
 }
 
 QString sound_module_path() {

@@ -9,16 +9,26 @@ namespace kv {
 // The per-user folder the save slots live in (it follows XDG_DATA_HOME); created when absent.
 std::filesystem::path data_folder();
 
-// The folder the pictures are loaded from: `images` beside the executable in the build tree,
-// or the installed data folder.
+// The folder of the game's data `name` ("images", ...), the first that exists of: `name` beside
+// the executable (a build tree), `../share/kestrelvaine/name` from the executable's folder (an
+// installation, wherever its prefix was moved), `kestrelvaine/name` in the XDG data folders,
+// and the source tree of the build. Looked up once per name; with the logging rule
+// `kestrelvaine.paths.info=true` the folder chosen is written to the console.
+QString game_data_folder(const QString& name);
+
+// The folder the pictures are loaded from.
 QString images_folder();
 
-// The folder of the sound effects, found as the pictures are: `sounds` beside the executable
-// in the build tree, or the installed data folder.
+// The folder the translations (.qm files) are loaded from, found the way the pictures are:
+// `translations` beside the executable, in the installed data folder, or in the build tree.
+QString translations_folder();
+
+// The folder of the sound effects, found as the pictures are.
 QString sounds_folder();
 
-// The module that plays the sounds through Qt Multimedia: beside the executable in the build
-// tree, or in the installed library folder.
+// The module that plays the sounds through Qt Multimedia: beside the executable in a build
+// tree, in `../lib/kestrelvaine` from the executable's folder in an installation, or where the
+// build made it.
 QString sound_module_path();
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "ui/kit/application.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -9,6 +10,14 @@
 #include "ui/kit/input_layers.h"
 
 namespace kv {
+
+namespace {
+
+bool is_chord_modifier(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+}  // namespace
 
 bool is_input_event(int type) {
     switch (type) {
@@ -33,6 +42,16 @@ Application* Application::instance() {
     return dynamic_cast<Application*>(QCoreApplication::instance());
 }
 
+std::set<int> Application::plain_held_keys() const {
+    if (std::any_of(held_.begin(), held_.end(), is_chord_modifier)) {
+        return {};
+    }
+    std::set<int> plain;
+    std::set_difference(held_.begin(), held_.end(), chorded_.begin(), chorded_.end(),
+                        std::inserter(plain, plain.end()));
+    return plain;
+}
+
 void Application::add_listener(InputListener* listener) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) {
         listeners_.push_back(listener);
@@ -47,7 +66,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
     // Keys let go while no window of the game was looking would stay held for ever.
     if (type == QEvent::ApplicationDeactivate) {
-        held_.clear();
+        forget_held_keys();
     }
     // A window hands its input on to one of its widgets; the widget's delivery is the one
     // that counts. An event forwarded while it is on its way is the same input again.
@@ -56,9 +75,18 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     }
     if (type == QEvent::KeyPress) {
-        held_.insert(static_cast<QKeyEvent*>(event)->key());
+        const auto* key_event = static_cast<QKeyEvent*>(event);
+        const int key = key_event->key();
+        const bool modifier_down =
+            (key_event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+            std::any_of(held_.begin(), held_.end(), is_chord_modifier);
+        if (modifier_down && !is_chord_modifier(key)) {
+            chorded_.insert(key);
+        }
+        held_.insert(key);
     } else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         held_.erase(static_cast<QKeyEvent*>(event)->key());
+        chorded_.erase(static_cast<QKeyEvent*>(event)->key());
     }
     delivering_.push_back(event);
     const QPointer<QWidget> widget = static_cast<QWidget*>(receiver);

@@ -34,7 +34,14 @@ class Application : public QApplication {
 
     // The Qt key codes held now.
     const std::set<int>& held_keys() const { return held_; }
-    void forget_held_keys() { held_.clear(); }
+    // The keys held on their own, which a screen may take as its letters: none while Ctrl,
+    // Alt or Meta is down, and never a key pressed with one of them (the Q of Ctrl+Q), until
+    // that key is let go, even if the modifier is let go first.
+    std::set<int> plain_held_keys() const;
+    void forget_held_keys() {
+        held_.clear();
+        chorded_.clear();
+    }
 
     void add_listener(InputListener* listener);
     void remove_listener(InputListener* listener);
@@ -43,6 +50,7 @@ class Application : public QApplication {
 
   private:
     std::set<int> held_;
+    std::set<int> chorded_;
     std::vector<InputListener*> listeners_;
     std::vector<const QEvent*> delivering_;  // the input events on their way now
 };

@@ -14,6 +14,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -144,19 +145,32 @@ void CardView::sync() {
         return;
     }
     painted_ = now;
-    const QString description = QString::fromStdString(card_.accessible_description());
-    setAccessibleName(description);
+    const QString description =
+        QString::fromStdString(card_.accessible_description(translated_wording()));
+    setAccessibleName(spoken_name(description));
     QString tip = description;
     if (!card_.shop_cost_text.empty()) {
-        tip += QStringLiteral("\nPrice: ") + QString::fromStdString(card_.shop_cost_text);
+        tip +=
+            QLatin1Char('\n') + tr("Price: %1").arg(QString::fromStdString(card_.shop_cost_text));
     }
     setToolTip(tip);
     update();
 }
 
+QString CardView::spoken_name(const QString& description) const {
+    // A card in hand says its key after its name: "Blue Strong Attack, key M, costs ...".
+    QString key = QString::fromStdString(card_.shortcut_text);
+    key.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    const QString name = card_name(card_);
+    if (key.isEmpty() || !description.startsWith(name)) {
+        return description;
+    }
+    return tr("%1, key %2").arg(name, key) + description.mid(name.size());
+}
+
 QString CardView::shown_text(const QString& element) const {
     if (element == QLatin1String("Name"))
-        return QString::fromStdString(card_.card_name);
+        return card_name(card_);
     if (element == QLatin1String("Shortcut"))
         return QString::fromStdString(card_.shortcut_text);
     if (element == QLatin1String("ShopCost"))
@@ -371,7 +385,7 @@ void CardView::paint_card(QPainter& p) const {
     p.setBrush(plate);
     p.drawRoundedRect(name_plate, 7, 7);
     {
-        const QString name = QString::fromStdString(card_.card_name);
+        const QString name = card_name(card_);
         const qreal text_width = name_plate.width() - 10;
         QFont name_font = sized_font(base, 14, QFont::Bold);
         QStringList lines;

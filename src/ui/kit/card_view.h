@@ -62,6 +62,8 @@ class CardView : public QAbstractButton {
     // Draws the card as it stands; paintEvent keeps the result by picture_key.
     void paint_card(QPainter& p) const;
     QString picture_key(qreal ratio) const;
+    // What a screen reader says: the description, with the key of a card in hand.
+    QString spoken_name(const QString& description) const;
 
     Card& card_;
 

@@ -31,6 +31,7 @@
 #include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -107,7 +108,7 @@ void CharacterPanel::build() {
     hp_bar_->setObjectName(QStringLiteral("HPBar"));
     hp_bar_->setTextVisible(false);
     hp_bar_->setFixedHeight(6);
-    hp_bar_->setAccessibleName(QStringLiteral("Hit points"));
+    hp_bar_->setAccessibleName(tr("Hit points"));
     stats_layout->addWidget(hp_text_, 0, 0);
     stats_layout->addWidget(ap_text_, 0, 1);
     stats_layout->addWidget(hp_bar_, 1, 0, 1, 2);
@@ -288,10 +289,13 @@ void CharacterPanel::refresh_outside_battle(Globals& g) {
 }
 
 void CharacterPanel::refresh_common() {
-    const QString name = QString::fromStdString(character_.char_name);
+    // Until the first refresh tells whether a story is on, the name shows as it is stored.
+    const QString name = globals_ != nullptr ? shown_name(*globals_, character_)
+                                             : QString::fromStdString(character_.char_name);
     if (name_->text() != name) {
         name_->set_name_text(name);
         setAccessibleName(name);
+        name_mage_buttons(name);
     }
     set_text(hp_text_, tr("HP: %1 / %2").arg(character_.hp_current).arg(character_.hp_max));
     set_text(ap_text_, tr("AP: %1").arg(character_.ap_current));
@@ -304,6 +308,29 @@ void CharacterPanel::refresh_common() {
         set_text(bp_text_, tr("BP: %1").arg(character_.bp));
         set_text(rp_text_, tr("RP: %1").arg(character_.rp));
         set_text(yp_text_, tr("YP: %1").arg(character_.yp));
+    }
+}
+
+void CharacterPanel::name_mage_buttons(const QString& name) {
+    if (non_battle_options_ == nullptr) {
+        return;
+    }
+    // Every mage's panel has the same buttons: a screen reader says whose each one is.
+    const struct {
+        QWidget* group;
+        const char* button;
+        QString spoken;
+    } buttons[] = {
+        {non_battle_options_, "RenameButton", tr("Rename %1").arg(name)},
+        {non_battle_options_, "ViewDeckButton", tr("View Deck of %1").arg(name)},
+        {non_battle_options_, "ShopButton", tr("Shop for %1").arg(name)},
+        {shop_options_, "ViewDeckButton", tr("View Deck of %1").arg(name)},
+        {shop_options_, "SellCardsButton", tr("Sell Cards of %1").arg(name)},
+    };
+    for (const auto& each : buttons) {
+        if (auto* button = each.group->findChild<QPushButton*>(QLatin1String(each.button))) {
+            button->setAccessibleName(each.spoken);
+        }
     }
 }
 
@@ -438,6 +465,14 @@ void CharacterPanel::set_scale(double scale) {
     const int margin = qRound(10 * scale);
     outer_->setContentsMargins(margin, margin, margin, margin);
     outer_->setSpacing(margin);
+    hp_bar_->setFixedHeight(scaled_px(6, scale));
+    decks_->layout()->setSpacing(scaled_px(4, scale));
+    if (color_points_ != nullptr) {
+        color_points_->layout()->setSpacing(scaled_px(5, scale));
+        for (ColorChip* chip : color_points_->findChildren<ColorChip*>()) {
+            chip->set_scale(scale);
+        }
+    }
     const int side = qRound(14 * scale);
     for (QLabel* symbol : symbols_) {
         symbol->setFixedSize(side, side);

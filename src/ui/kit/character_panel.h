@@ -91,6 +91,7 @@ class CharacterPanel : public QFrame {
     void refresh_in_battle(Globals& g);
     void refresh_outside_battle(Globals& g);
     void refresh_common();
+    void name_mage_buttons(const QString& name);
     void show_resting_overlay();
     void after_flash();
     void close_rename_menu();

@@ -16,7 +16,7 @@ ConfirmDialog::ConfirmDialog(QWidget* holder, int shade)
     card()->setObjectName(QStringLiteral("ConfirmCard"));
     text()->setObjectName(QStringLiteral("ConfirmText"));
     text()->setTextFormat(Qt::AutoText);
-    cancel_ = add_button(QStringLiteral("Cancel"), QStringLiteral("Cancel"), "quiet");
+    cancel_ = add_button(tr("Cancel"), QStringLiteral("Cancel"), "quiet");
     buttons()->setAlignment(cancel_, Qt::AlignHCenter);
     size_answer(cancel_);
     set_width(1.0, 560, 560);

@@ -21,7 +21,7 @@ namespace kv {
 
 HowToPlayPopup::HowToPlayPopup(QWidget* holder)
     : PopupCard(holder, QStringLiteral("HowToPlayPopup"), 190) {
-    setAccessibleName(QStringLiteral("How To Play"));
+    setAccessibleName(tr("How To Play"));
     setAttribute(Qt::WA_StyledBackground, false);
     card()->setObjectName(QStringLiteral("HowToPlayCard"));
 
@@ -30,15 +30,15 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder)
     card()->layout()->removeWidget(title());
     title()->setObjectName(QStringLiteral("HowToPlayTitle"));
     title()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    set_title(QStringLiteral("How To Play"));
+    set_title(tr("How To Play"));
 
-    close_ = new QPushButton(QStringLiteral("Close"), card());
+    close_ = new QPushButton(tr("Close"), card());
     close_->setObjectName(QStringLiteral("Close"));
-    close_->setAccessibleName(QStringLiteral("Close"));
+    close_->setAccessibleName(tr("Close"));
 
     titles_ = new QListWidget(card());
     titles_->setObjectName(QStringLiteral("PageTitles"));
-    titles_->setAccessibleName(QStringLiteral("Pages"));
+    titles_->setAccessibleName(tr("Pages"));
     titles_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     stack_ = new QStackedWidget(card());
@@ -49,12 +49,12 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder)
         titles_->addItem(page.title);
     }
 
-    previous_ = new QPushButton(QStringLiteral("\u2039  Previous"), card());
+    previous_ = new QPushButton(tr("\u2039  Previous"), card());
     previous_->setObjectName(QStringLiteral("Previous"));
-    previous_->setAccessibleName(QStringLiteral("Previous"));
-    next_ = new QPushButton(QStringLiteral("Next  \u203a"), card());
+    previous_->setAccessibleName(tr("Previous"));
+    next_ = new QPushButton(tr("Next  \u203a"), card());
     next_->setObjectName(QStringLiteral("Next"));
-    next_->setAccessibleName(QStringLiteral("Next"));
+    next_->setAccessibleName(tr("Next"));
     style::set_role(next_, "primary");
     page_number_ = new QLabel(card());
     page_number_->setObjectName(QStringLiteral("PageNumber"));
@@ -151,7 +151,7 @@ void HowToPlayPopup::check_which_buttons_should_be_active() {
         previous_->setEnabled(true);
         next_->setEnabled(true);
     }
-    page_number_->setText(QStringLiteral("Page %1 of %2").arg(page + 1).arg(page_count()));
+    page_number_->setText(tr("Page %1 of %2").arg(page + 1).arg(page_count()));
 }
 
 void HowToPlayPopup::on_previous_pressed() {

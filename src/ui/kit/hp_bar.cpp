@@ -10,8 +10,10 @@ void HpBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    // Round at both ends, however thick the window's size makes the bar.
+    const qreal radius = height() / 2.0;
     p.setBrush(qcolor(theme::background));
-    p.drawRoundedRect(QRectF(rect()), 3, 3);
+    p.drawRoundedRect(QRectF(rect()), radius, radius);
     const qint64 span = static_cast<qint64>(maximum()) - minimum();
     if (span <= 0) {
         return;
@@ -19,7 +21,7 @@ void HpBar::paintEvent(QPaintEvent*) {
     const int filled = static_cast<int>(static_cast<qint64>(value() - minimum()) * width() / span);
     if (filled > 0) {
         p.setBrush(colour_);
-        p.drawRoundedRect(QRectF(0, 0, filled, height()), 3, 3);
+        p.drawRoundedRect(QRectF(0, 0, filled, height()), radius, radius);
     }
 }
 

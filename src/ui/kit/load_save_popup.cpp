@@ -25,6 +25,7 @@
 #include "ui/kit/popup_card.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -37,7 +38,7 @@ using style::px;
 LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     : QWidget(holder), g_(g), holder_(holder) {
     setObjectName(QStringLiteral("LoadSavePopup"));
-    setAccessibleName(QStringLiteral("Save slots"));
+    setAccessibleName(tr("Save slots"));
 
     card_ = new QFrame(this);
     card_->setObjectName(QStringLiteral("LoadSaveCard"));
@@ -63,9 +64,9 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
         slots_[static_cast<std::size_t>(i)] = display;
     }
 
-    close_ = new QPushButton(QStringLiteral("Close"), card_);
+    close_ = new QPushButton(tr("Close"), card_);
     close_->setObjectName(QStringLiteral("Close"));
-    close_->setAccessibleName(QStringLiteral("Close"));
+    close_->setAccessibleName(tr("Close"));
     style::set_role(close_, "quiet");
     connect(close_, &QPushButton::clicked, this, &LoadSavePopup::on_close_pressed);
     auto* footer = new QHBoxLayout;
@@ -81,7 +82,7 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     // The overwrite confirmation: what the slot holds now, and the way on to the names.
     confirm_overwrite_ = new PopupCard(this, QStringLiteral("ConfirmOverwrite"));
     confirm_overwrite_->title()->setObjectName(QStringLiteral("ConfirmTitle"));
-    confirm_overwrite_->set_title(QStringLiteral("Use This Slot?"));
+    confirm_overwrite_->set_title(tr("Use This Slot?"));
     confirm_text_ = confirm_overwrite_->text();
     confirm_text_->setObjectName(QStringLiteral("ConfirmText"));
     confirm_text_->show();
@@ -90,10 +91,10 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     preview_->setCursor(Qt::ArrowCursor);
     preview_->setAttribute(Qt::WA_TransparentForMouseEvents);  // pressing it does nothing
     confirm_overwrite_->body()->addWidget(preview_, 1);
-    confirm_cancel_ = add_dialog_button(confirm_overwrite_, QStringLiteral("Cancel"),
-                                        QStringLiteral("Cancel"), "");
-    confirm_ = add_dialog_button(confirm_overwrite_, QStringLiteral("Confirm"),
-                                 QStringLiteral("Confirm"), "primary");
+    confirm_cancel_ =
+        add_dialog_button(confirm_overwrite_, tr("Cancel"), QStringLiteral("Cancel"), "");
+    confirm_ =
+        add_dialog_button(confirm_overwrite_, tr("Confirm"), QStringLiteral("Confirm"), "primary");
     connect(confirm_, &QPushButton::clicked, this, &LoadSavePopup::on_confirm_pressed);
     connect(confirm_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
     confirm_overwrite_->scaler().fixed_height(preview_, 230);
@@ -103,19 +104,19 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
     // The naming dialog.
     name_characters_ = new PopupCard(this, QStringLiteral("NameCharacters"));
     name_characters_->title()->setObjectName(QStringLiteral("NameTitle"));
-    name_characters_->set_title(QStringLiteral("Name Your Mages"));
+    name_characters_->set_title(tr("Name Your Mages"));
     name_text_ = name_characters_->text();
     name_text_->setObjectName(QStringLiteral("NameText"));
     style::set_role(name_text_, "muted");
     name_characters_->set_text(
-        QStringLiteral("Three mages set out from town. Leave a field empty to keep its name."));
+        tr("Three mages set out from town. Leave a field empty to keep its name."));
     QFrame* name_card = name_characters_->card();
     for (std::size_t i = 0; i < 3; ++i) {
         name_pictures_[i] = new QLabel(name_card);
         name_pictures_[i]->setProperty("icon", QString::fromLatin1(kMages[i].icon));
         auto* field = new QLineEdit(name_card);
         field->setObjectName(QString::fromLatin1(kMages[i].field_name));
-        field->setAccessibleName(QString::fromLatin1(kMages[i].caption) + QStringLiteral(" name"));
+        field->setAccessibleName(tr("%1 name").arg(tr(kMages[i].caption)));
         field->setMaxLength(kMaxMageNameLength);
         connect(field, &QLineEdit::returnPressed, this, &LoadSavePopup::on_start_game_pressed);
         name_fields_[i] = field;
@@ -124,10 +125,9 @@ LoadSavePopup::LoadSavePopup(Globals& g, QWidget* holder)
         row->addWidget(field, 1);
         name_characters_->body()->addLayout(row);
     }
-    name_cancel_ =
-        add_dialog_button(name_characters_, QStringLiteral("Cancel"), QStringLiteral("Cancel"), "");
-    start_game_ = add_dialog_button(name_characters_, QStringLiteral("Start Game"),
-                                    QStringLiteral("StartGame"), "primary");
+    name_cancel_ = add_dialog_button(name_characters_, tr("Cancel"), QStringLiteral("Cancel"), "");
+    start_game_ = add_dialog_button(name_characters_, tr("Start Game"), QStringLiteral("StartGame"),
+                                    "primary");
     connect(start_game_, &QPushButton::clicked, this, &LoadSavePopup::on_start_game_pressed);
     connect(name_cancel_, &QPushButton::clicked, this, &LoadSavePopup::on_cancel_pressed);
     Scaler& name_scaler = name_characters_->scaler();
@@ -185,15 +185,15 @@ void LoadSavePopup::new_game_picked() {
     for (SaveSlot* display : slots_) {
         display->setEnabled(true);
     }
-    title_->setText(QStringLiteral("Choose A Save Slot"));
-    hint_->setText(QStringLiteral("Pick the slot your new story will be saved in."));
+    title_->setText(tr("Choose A Save Slot"));
+    hint_->setText(tr("Pick the slot your new story will be saved in."));
     mode_ = Mode::new_game;
 }
 
 void LoadSavePopup::load_game_picked() {
     get_all_saves();
-    title_->setText(QStringLiteral("Load A Game"));
-    hint_->setText(QStringLiteral("Pick a saved story to continue it."));
+    title_->setText(tr("Load A Game"));
+    hint_->setText(tr("Pick a saved story to continue it."));
     mode_ = Mode::load;
 }
 
@@ -202,8 +202,8 @@ void LoadSavePopup::save_slot_wanted() {
     for (SaveSlot* display : slots_) {
         display->setEnabled(true);
     }
-    title_->setText(QStringLiteral("Save Your Story"));
-    hint_->setText(QStringLiteral("This story has no save slot yet. Pick the slot to save it in."));
+    title_->setText(tr("Save Your Story"));
+    hint_->setText(tr("This story has no save slot yet. Pick the slot to save it in."));
     mode_ = Mode::save_story;
 }
 
@@ -246,25 +246,23 @@ void LoadSavePopup::on_new_game_save_pressed(SaveSlot* display) {
     const bool saving = mode_ == Mode::save_story;
     switch (slot.state) {
         case SlotState::saved:
-            confirm_text_->setText(saving
-                                       ? QStringLiteral("This slot holds the story below. Saving "
-                                                        "here replaces it with the one in play.")
-                                       : QStringLiteral("This slot holds the story below. Your new "
-                                                        "story replaces it the first time you "
-                                                        "save in town."));
+            confirm_text_->setText(saving ? tr("This slot holds the story below. Saving "
+                                               "here replaces it with the one in play.")
+                                          : tr("This slot holds the story below. Your new "
+                                               "story replaces it the first time you "
+                                               "save in town."));
             break;
         case SlotState::damaged:
             confirm_text_->setText(
-                QStringLiteral("This slot's file is damaged and cannot be loaded. %1")
-                    .arg(saving
-                             ? QStringLiteral("Saving here replaces it.")
-                             : QStringLiteral("Your new story replaces it the first time you save "
-                                              "in town.")));
+                tr("This slot's file is damaged and cannot be loaded. %1")
+                    .arg(saving ? tr("Saving here replaces it.")
+                                : tr("Your new story replaces it the first time you save "
+                                     "in town.")));
             break;
         case SlotState::free:
         case SlotState::missing:
-            confirm_text_->setText(saving ? QStringLiteral("Save your story in this slot?")
-                                          : QStringLiteral("Begin your new story in this slot?"));
+            confirm_text_->setText(saving ? tr("Save your story in this slot?")
+                                          : tr("Begin your new story in this slot?"));
             break;
     }
     show_dialog(confirm_overwrite_);
@@ -288,9 +286,14 @@ void LoadSavePopup::on_confirm_pressed() {
     }
     confirm_overwrite_->hide();
     for (std::size_t i = 0; i < 3; ++i) {
-        // The name a field leaves in place when it is left empty.
-        name_fields_[i]->setPlaceholderText(QString::fromStdString(
-            g_.new_game_mage_names_entered.value(kMages[i].name_key, std::string())));
+        // The name a field leaves in place when it is left empty. The starting mage's own
+        // name reads in the player's language; a name typed for an earlier story as typed.
+        const std::string kept =
+            g_.new_game_mage_names_entered.value(kMages[i].name_key, std::string());
+        const Record* starting = g_.characters.default_mage(kMages[i].color);
+        const bool own = starting != nullptr && starting->value("char_name", std::string()) == kept;
+        name_fields_[i]->setPlaceholderText(own ? character_text(kept)
+                                                : QString::fromStdString(kept));
     }
     show_dialog(name_characters_);
     name_fields_[0]->setFocus();
@@ -306,7 +309,10 @@ void LoadSavePopup::on_start_game_pressed() {
     }
     std::array<std::string, 3> names;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        names[i] = name_fields_[i]->text().toStdString();
+        // An empty field keeps the name it shows, as the player reads it.
+        const QLineEdit* field = name_fields_[i];
+        names[i] =
+            (field->text().isEmpty() ? field->placeholderText() : field->text()).toStdString();
     }
     begin_new_story(g_, *index_, names);
     hide_dialogs();

@@ -73,16 +73,15 @@ QWidget* make_color_points(QWidget* parent, std::array<QLabel**, 3> texts,
         const char* text;
         const char* symbol;
         QLabel** label;
+        theme::Rgb rim;
     };
-    const Group groups[] = {{"BP", "BPtext", "Blue-Symbol.png", texts[0]},
-                            {"RP", "RPtext", "Red-Symbol.png", texts[1]},
-                            {"YP", "YPtext", "Yellow-Symbol.png", texts[2]}};
+    const Group groups[] = {{"BP", "BPtext", "Blue-Symbol.png", texts[0], theme::mana_blue},
+                            {"RP", "RPtext", "Red-Symbol.png", texts[1], theme::mana_red},
+                            {"YP", "YPtext", "Yellow-Symbol.png", texts[2], theme::mana_yellow}};
     for (const Group& g : groups) {
-        auto* chip = new QFrame(points);
+        auto* chip = new ColorChip(qcolor(g.rim), points);
         chip->setObjectName(QString::fromLatin1(g.group));
-        auto* chip_layout = new QHBoxLayout(chip);
-        chip_layout->setContentsMargins(4, 1, 8, 1);
-        chip_layout->setSpacing(3);
+        auto* chip_layout = static_cast<QHBoxLayout*>(chip->layout());
         auto* symbol = new QLabel(chip);
         symbol->setPixmap(scaled_picture(QString::fromLatin1(g.symbol), QSize(14, 14),
                                          parent->devicePixelRatioF()));
@@ -96,6 +95,35 @@ QWidget* make_color_points(QWidget* parent, std::array<QLabel**, 3> texts,
     }
     points_layout->addStretch(1);
     return points;
+}
+
+ColorChip::ColorChip(const QColor& rim, QWidget* parent) : QFrame(parent), rim_(rim) {
+    new QHBoxLayout(this);
+    set_scale(1.0);
+}
+
+void ColorChip::set_scale(double scale) {
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    // The rim's pixel inside the padding; more room above and below than the text needs, so
+    // the ends stay round around it.
+    const int rim = scaled_px(1, scale);
+    layout()->setContentsMargins(scaled_px(4, scale) + rim, scaled_px(2, scale) + rim,
+                                 scaled_px(8, scale) + rim, scaled_px(2, scale) + rim);
+    layout()->setSpacing(scaled_px(3, scale));
+    update();
+}
+
+void ColorChip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal rim = scaled_px(1, scale_);
+    const QRectF pill = QRectF(rect()).adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
+    p.setPen(QPen(rim_, rim));
+    p.setBrush(qcolor(theme::background));
+    p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
 }
 
 QWidget* make_option_row(const QString& object_name, QWidget* parent) {

@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include <QColor>
 #include <QFont>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -20,10 +22,12 @@ inline int scaled_px(double size, double scale) {
 }
 
 // The panel's buttons and name field take their look from the application style sheet, which
-// pads them for a 1280x720 window; at other sizes they grow by the difference, as their type
-// does. (Padding set in a style sheet of the panel's own cost every panel a style of its own,
-// and every one of its children a second pass through the style sheet rules.) `PadX` and
-// `PadY` are the style sheet's padding on each side, in pixels.
+// pads them for a 1280x720 window; in a larger window they grow by the difference, as their
+// type does. In a smaller one they keep the padding the style sheet paints, which does not
+// shrink, so their captions keep their room. (Padding set in a style sheet of the panel's own
+// cost every panel a style of its own, and every one of its children a second pass through
+// the style sheet rules.) `PadX` and `PadY` are the style sheet's padding on each side, in
+// pixels.
 template <class Control, int PadX, int PadY>
 class ScaledControl : public Control {
   public:
@@ -39,12 +43,35 @@ class ScaledControl : public Control {
     QSize minimumSizeHint() const override { return Control::minimumSizeHint() + extra(); }
 
   private:
-    static int growth(int pad, double scale) { return pad == 0 ? 0 : scaled_px(pad, scale) - pad; }
+    static int growth(int pad, double scale) {
+        return pad == 0 ? 0 : std::max(0, scaled_px(pad, scale) - pad);
+    }
     QSize extra() const { return QSize(2 * growth(PadX, scale_), 2 * growth(PadY, scale_)); }
     double scale_ = 1.0;
 };
 
 using PanelButton = ScaledControl<QPushButton, 8, 3>;
+
+// A colour point pill: the symbol and the text on the table's colour, rimmed in the mana
+// colour, round at both ends at any size. Painted here: a radius in the style sheet would
+// stay one size while the pill grows and shrinks with the window.
+class ColorChip : public QFrame {
+    Q_OBJECT
+
+  public:
+    ColorChip(const QColor& rim, QWidget* parent);
+
+    // Padding and rim for this size of window.
+    void set_scale(double scale);
+    qreal radius() const { return height() / 2.0; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor rim_;
+    double scale_ = 0.0;  // none until the first set_scale
+};
 using NameEntry = ScaledControl<QLineEdit, 0, 3>;
 
 // The application's font at `pixels` pixels for 1280x720.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include "ui/kit/scaler.h"
 #include "ui/kit/scrim.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -31,7 +33,7 @@ namespace {
 using style::px;
 
 // Shown in place of the next enemy once the whole ladder has been beaten.
-constexpr const char* kLadderDoneText = "Every enemy beaten";
+constexpr const char* kLadderDoneText = QT_TRANSLATE_NOOP("SaveSlot", "Every enemy beaten");
 constexpr const char* kLadderDonePicture = "kestrelvaine.png";
 
 QLabel* passive_label(QWidget* parent, const char* object_name) {
@@ -48,7 +50,9 @@ void set_text_color(QWidget* widget, theme::Rgb color) {
 }
 
 QString slot_caption(int index, const char* what) {
-    return QStringLiteral("Save Slot %1: %2").arg(index).arg(QString::fromLatin1(what));
+    return QCoreApplication::translate("SaveSlot", "Save Slot %1: %2")
+        .arg(index)
+        .arg(QCoreApplication::translate("SaveSlot", what));
 }
 
 QString mage_name(const Record& record, const char* mage_color) {
@@ -67,8 +71,9 @@ QString save_date_text(long long timestamp) {
     if (::gmtime_r(&time, &utc) == nullptr) {
         return {};
     }
-    return QString::asprintf("Date: %d/%02d/%02d %02d:%02d UTC", utc.tm_year + 1900, utc.tm_mon + 1,
-                             utc.tm_mday, utc.tm_hour, utc.tm_min);
+    return QCoreApplication::translate("SaveSlot", "Date: %1 UTC")
+        .arg(QString::asprintf("%d/%02d/%02d %02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1,
+                               utc.tm_mday, utc.tm_hour, utc.tm_min));
 }
 
 SaveSlot::SaveSlot(const QString& object_name, QWidget* parent) : HoverButton(parent) {
@@ -158,7 +163,7 @@ void SaveSlot::no_text() {
 }
 
 void SaveSlot::save_slot_text(int index) {
-    title_->setText(QStringLiteral("Save Slot %1").arg(index));
+    title_->setText(tr("Save Slot %1").arg(index));
     update_accessible_name();
 }
 
@@ -180,11 +185,11 @@ void SaveSlot::set_next_enemy(const Globals& g, long long index) {
     if (record == nullptr) {
         // Past the last rung: the whole ladder has been beaten.
         next_enemy_picture_ = QString::fromLatin1(kLadderDonePicture);
-        enemy_text_->setText(QString::fromLatin1(kLadderDoneText));
+        enemy_text_->setText(QCoreApplication::translate("SaveSlot", kLadderDoneText));
     } else {
         next_enemy_picture_ = QString::fromStdString(record->value("icon", std::string()));
-        enemy_text_->setText(QStringLiteral("Next Enemy:\n%1 (%2)")
-                                 .arg(QString::fromStdString(record->value("char_name", *name)))
+        enemy_text_->setText(tr("Next Enemy:\n%1 (%2)")
+                                 .arg(character_text(record->value("char_name", *name)))
                                  .arg(index));
     }
     show_next_enemy_picture();
@@ -223,20 +228,21 @@ void SaveSlot::fill(const Globals& g, const SlotContents& slot, bool with_next_e
             setEnabled(false);
             setToolTip(QString());
             set_text_color(line_, theme::text_muted);
-            setup_empty_save_slot(slot_caption(index, "No Save File"));
+            setup_empty_save_slot(
+                slot_caption(index, QT_TRANSLATE_NOOP("SaveSlot", "No Save File")));
             break;
         case SlotState::free:
             setEnabled(false);
             setToolTip(QString());
             set_text_color(line_, theme::text_muted);
-            setup_empty_save_slot(slot_caption(index, "Empty"));
+            setup_empty_save_slot(slot_caption(index, QT_TRANSLATE_NOOP("SaveSlot", "Empty")));
             break;
         case SlotState::damaged:
             setEnabled(false);
-            setToolTip(plain_tooltip(QStringLiteral("This save file cannot be used: %1.")
+            setToolTip(plain_tooltip(tr("This save file cannot be used: %1.")
                                          .arg(QString::fromStdString(slot.problem))));
             set_text_color(line_, theme::danger);
-            setup_empty_save_slot(slot_caption(index, "Damaged"));
+            setup_empty_save_slot(slot_caption(index, QT_TRANSLATE_NOOP("SaveSlot", "Damaged")));
             break;
         case SlotState::saved: {
             setEnabled(true);
@@ -314,6 +320,9 @@ void SaveSlot::update_accessible_name() {
 }
 
 void SaveSlot::show_next_enemy_picture() {
+    // Without a next enemy its row takes no room from the mages' names.
+    enemy_picture_->setVisible(!next_enemy_picture_.isEmpty());
+    enemy_text_->setVisible(!enemy_text_->text().isEmpty());
     const int side = px(72 * scale_);
     enemy_picture_->setFixedSize(side, side);
     enemy_picture_->setPixmap(

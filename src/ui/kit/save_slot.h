@@ -21,13 +21,16 @@ struct MageLook {
     const char* name_key;
     const char* field_name;
     const char* icon;
-    const char* caption;
+    const char* caption;  // marked for translation under "kv::LoadSavePopup"
 };
 
 inline constexpr MageLook kMages[] = {
-    {"blue_mage", "blue_mage_name", "BlueMageName", "tesk-mage blue.png", "Blue mage"},
-    {"red_mage", "red_mage_name", "RedMageName", "tesk-mage red.png", "Red mage"},
-    {"yellow_mage", "yellow_mage_name", "YellowMageName", "tesk-mage yellow.png", "Yellow mage"},
+    {"blue_mage", "blue_mage_name", "BlueMageName", "tesk-mage blue.png",
+     QT_TRANSLATE_NOOP("kv::LoadSavePopup", "Blue mage")},
+    {"red_mage", "red_mage_name", "RedMageName", "tesk-mage red.png",
+     QT_TRANSLATE_NOOP("kv::LoadSavePopup", "Red mage")},
+    {"yellow_mage", "yellow_mage_name", "YellowMageName", "tesk-mage yellow.png",
+     QT_TRANSLATE_NOOP("kv::LoadSavePopup", "Yellow mage")},
 };
 
 // "Date: 2026/03/07 09:05 UTC" for a save made at that Unix time.

@@ -61,9 +61,10 @@ QPalette palette() {
     p.setColor(QPalette::Dark, color(theme::panel_border));
     p.setColor(QPalette::Shadow, ink);
 
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text}) {
         p.setColor(QPalette::Disabled, role, muted);
     }
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, color(theme::disabled_text));
     p.setColor(QPalette::Disabled, QPalette::Button, color(theme::disabled));
     return p;
 }
@@ -172,12 +173,6 @@ kv--RichTextView {
 
 kv--CharacterPanel QLabel { color: @text; background: transparent; }
 kv--CharacterPanel QLabel#GoldText { color: @accent; }
-kv--CharacterPanel QFrame#BP, kv--CharacterPanel QFrame#RP, kv--CharacterPanel QFrame#YP {
-    background: @background; border-radius: 9px; border: 1px solid @border;
-}
-kv--CharacterPanel QFrame#BP { border-color: @mana_blue; }
-kv--CharacterPanel QFrame#RP { border-color: @mana_red; }
-kv--CharacterPanel QFrame#YP { border-color: @mana_yellow; }
 kv--CharacterPanel QPushButton {
     color: @text; background: @small_button; border: 1px solid @border;
     border-radius: 6px; padding: 3px 8px;
@@ -202,13 +197,10 @@ kv--CharacterPanel QLineEdit {
         {"@panel_pressed", color(theme::panel).darker(125).name()},
         {"@accent_hover", shade(theme::accent, 115)},
         {"@accent_dark", color(theme::accent).darker(135).name()},
-        {"@disabled_text", color(theme::text).darker(115).name()},
+        {"@disabled_text", css_hex(theme::disabled_text)},
         {"@field", color(theme::background).darker(115).name()},
         {"@small_button", QStringLiteral("#3c5570")},
         {"@small_pressed", QStringLiteral("#243447")},
-        {"@mana_blue", css_hex(theme::mana_blue)},
-        {"@mana_red", css_hex(theme::mana_red)},
-        {"@mana_yellow", css_hex(theme::mana_yellow)},
         {"@background", background},
         {"@panel", panel},
         {"@border", border},

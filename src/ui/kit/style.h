@@ -36,7 +36,7 @@ QPalette palette();
 //   QFrame       "panel"    a raised panel: panel colour, dark border, rounded corners
 //   QFrame       "popup"    a popup's card, with a gold rim
 //   QLabel       "title"    gold heading;  "muted"  secondary text
-// It also holds the character panel's look (its labels, colour chips, buttons and name field).
+// It also holds the character panel's look (its labels, buttons and name field).
 // Fonts are not set here: screens size their own type to the window (scaled_font).
 QString stylesheet();
 

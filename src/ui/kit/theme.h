@@ -52,18 +52,20 @@ constexpr std::array<char, 8> hex(Rgb c) {
 
 // --- palette -------------------------------------------------------------
 // Contrast of the text colours: text 11.0:1 on background, 8.8:1 on panel;
-// text_muted 5.8 / 4.6; accent 7.1 / 5.7; danger 5.7 / 4.5; success 7.0 / 5.6.
+// text_muted 5.8 / 4.6; accent 7.1 / 5.7; danger 5.7 / 4.5; success 7.0 / 5.6;
+// disabled_text 5.3:1 on disabled, the face of a control that cannot be used.
 inline constexpr Rgb ink{0x1c, 0x17, 0x26};         // outlines, dark text on light faces
 inline constexpr Rgb background{0x24, 0x33, 0x42};  // the table behind every screen
 inline constexpr Rgb panel{0x2f, 0x42, 0x56};       // mage panels, popups, lists
 inline constexpr Rgb panel_border{0x16, 0x20, 0x2a};
 inline constexpr Rgb text{0xe8, 0xed, 0xf2};
 inline constexpr Rgb text_muted{0x9f, 0xb0, 0xc0};
-inline constexpr Rgb accent{0xf2, 0xb6, 0x32};    // gold: hover, titles, gold amounts
-inline constexpr Rgb focus{0x6c, 0xe4, 0xff};     // the keyboard's ring, unlike any hover
-inline constexpr Rgb disabled{0x6b, 0x77, 0x85};  // fill of a disabled control, not text
-inline constexpr Rgb danger{0xff, 0x8a, 0x7e};    // damage, fallen mages, warnings
-inline constexpr Rgb success{0x6f, 0xd4, 0x6a};   // victory, mana gained
+inline constexpr Rgb accent{0xf2, 0xb6, 0x32};         // gold: hover, titles, gold amounts
+inline constexpr Rgb focus{0x6c, 0xe4, 0xff};          // the keyboard's ring, unlike any hover
+inline constexpr Rgb disabled{0x50, 0x5c, 0x69};       // fill of a disabled control, not text
+inline constexpr Rgb disabled_text{0xdd, 0xe3, 0xe9};  // a disabled control's caption
+inline constexpr Rgb danger{0xff, 0x8a, 0x7e};         // damage, fallen mages, warnings
+inline constexpr Rgb success{0x6f, 0xd4, 0x6a};        // victory, mana gained
 
 // The mana colours as the pictures draw them (counters, badges).
 inline constexpr Rgb mana_blue{0x3d, 0x78, 0xd8};

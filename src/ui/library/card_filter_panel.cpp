@@ -35,8 +35,35 @@ QString capitalised(std::string_view key) {
     return text;
 }
 
-QString type_caption(std::string_view key) {
-    return key == "add_mana" ? QStringLiteral("Add Mana") : QStringLiteral("Attack");
+// The toggles' captions: the card types by name, the colours capitalised.
+struct Caption {
+    std::string_view key;
+    const char* caption;
+};
+constexpr Caption kCaptions[] = {
+    {"add_mana", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Add Mana")},
+    {"basic_attack", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Attack")},
+    {"blue", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Blue")},
+    {"red", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Red")},
+    {"yellow", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Yellow")},
+    {"green", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Green")},
+    {"purple", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Purple")},
+    {"orange", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Orange")},
+    {"magenta", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Magenta")},
+    {"violet", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Violet")},
+    {"teal", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Teal")},
+    {"chartreuse", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Chartreuse")},
+    {"amber", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Amber")},
+    {"vermilion", QT_TRANSLATE_NOOP("kv::CardFilterPanel", "Vermilion")},
+};
+
+QString caption_of(std::string_view key) {
+    for (const Caption& c : kCaptions) {
+        if (c.key == key) {
+            return CardFilterPanel::tr(c.caption);
+        }
+    }
+    return capitalised(key);
 }
 
 }  // namespace
@@ -45,9 +72,9 @@ CardFilterPanel::CardFilterPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Filters"));
     style::set_role(this, "panel");
     auto* column = new QVBoxLayout(this);
-    column->addWidget(build_group(FilterGroup::card_types, QStringLiteral("Card type")));
+    column->addWidget(build_group(FilterGroup::card_types, tr("Card type")));
     column->addSpacing(8);
-    column->addWidget(build_group(FilterGroup::color, QStringLiteral("Colour")));
+    column->addWidget(build_group(FilterGroup::color, tr("Colour")));
     column->addStretch(1);
 }
 
@@ -70,12 +97,12 @@ QWidget* CardFilterPanel::build_group(FilterGroup group, const QString& caption)
     parts.heading = new QLabel(caption, box);
     parts.heading->setObjectName(QStringLiteral("FilterHeading"));
     style::set_role(parts.heading, "title");
-    parts.all = new QPushButton(QStringLiteral("All"), box);
+    parts.all = new QPushButton(tr("All"), box);
     parts.all->setObjectName(QStringLiteral("All"));
-    parts.all->setAccessibleName(caption + QStringLiteral(": all"));
-    parts.none = new QPushButton(QStringLiteral("None"), box);
+    parts.all->setAccessibleName(tr("%1: all").arg(caption));
+    parts.none = new QPushButton(tr("None"), box);
     parts.none->setObjectName(QStringLiteral("None"));
-    parts.none->setAccessibleName(caption + QStringLiteral(": none"));
+    parts.none->setAccessibleName(tr("%1: none").arg(caption));
     style::set_role(parts.all, "quiet");
     style::set_role(parts.none, "quiet");
     heading_row->addWidget(parts.heading, 1);
@@ -89,14 +116,13 @@ QWidget* CardFilterPanel::build_group(FilterGroup group, const QString& caption)
     const int per_row = group == FilterGroup::card_types ? 1 : 2;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const QString key = qstring(keys[i]);
-        const QString text =
-            group == FilterGroup::card_types ? type_caption(keys[i]) : capitalised(keys[i]);
+        const QString text = caption_of(keys[i]);
         auto* toggle = new QPushButton(text, box);
         toggle->setObjectName(key);
         toggle->setAccessibleName(text);
         toggle->setCheckable(true);
         toggle->setChecked(true);
-        toggle->setToolTip(QStringLiteral("Show or hide %1 cards").arg(text.toLower()));
+        toggle->setToolTip(tr("Show or hide %1 cards").arg(text.toLower()));
         toggle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         if (group == FilterGroup::card_types) {
             toggle->setIcon(

@@ -20,6 +20,7 @@
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 #include "ui/library/button_shape.h"
 #include "ui/library/card_filter_panel.h"
 #include "ui/library/deck_editor_panel.h"
@@ -38,24 +39,26 @@ struct PageInfo {
 };
 
 const PageInfo kPages[CardLibrary::kPageCount] = {
-    {"Main Deck", "deck", "MainDeck", &Character::pile_deck},
-    {"Sideboard", "sideboard", "Sideboard", &Character::pile_sideboard},
-    {"In Hand", "hand", "InHand", &Character::pile_hand},
-    {"Draw Pile", "draw", "DrawPile", &Character::pile_draw},
-    {"Discard Pile", "discard", "DiscardPile", &Character::pile_discard},
+    {QT_TRANSLATE_NOOP("kv::CardLibrary", "Main Deck"), "deck", "MainDeck", &Character::pile_deck},
+    {QT_TRANSLATE_NOOP("kv::CardLibrary", "Sideboard"), "sideboard", "Sideboard",
+     &Character::pile_sideboard},
+    {QT_TRANSLATE_NOOP("kv::CardLibrary", "In Hand"), "hand", "InHand", &Character::pile_hand},
+    {QT_TRANSLATE_NOOP("kv::CardLibrary", "Draw Pile"), "draw", "DrawPile", &Character::pile_draw},
+    {QT_TRANSLATE_NOOP("kv::CardLibrary", "Discard Pile"), "discard", "DiscardPile",
+     &Character::pile_discard},
 };
 
 QString cards_text(int count) {
     if (count == 0) {
-        return QStringLiteral("This pile is empty.");
+        return CardLibrary::tr("This pile is empty.");
     }
-    return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
+    return count == 1 ? CardLibrary::tr("1 card") : CardLibrary::tr("%1 cards").arg(count);
 }
 
 }  // namespace
 
 QString CardLibrary::page_title(int page) {
-    return page >= 0 && page < kPageCount ? QString::fromLatin1(kPages[page].title) : QString();
+    return page >= 0 && page < kPageCount ? tr(kPages[page].title) : QString();
 }
 
 QString CardLibrary::page_pile_name(int page) {
@@ -86,7 +89,7 @@ QColor CardLibrary::tint_for(const std::string& mage_color) {
 
 CardLibrary::CardLibrary(Globals& g, QWidget* parent) : QWidget(parent), g_(g) {
     setObjectName(QStringLiteral("CardLibrary"));
-    setAccessibleName(QStringLiteral("Card Library"));
+    setAccessibleName(tr("Card Library"));
     build();
     set_tint(tint_for(std::string()));
     show_pile_pages();
@@ -103,12 +106,12 @@ void CardLibrary::build() {
     buttons_->setObjectName(QStringLiteral("Buttons"));
     auto* row = new QHBoxLayout(buttons_);
     row->setContentsMargins(0, 0, 0, 0);
-    back_ = new QPushButton(QStringLiteral("Back"), buttons_);
+    back_ = new QPushButton(tr("Back"), buttons_);
     back_->setObjectName(QStringLiteral("back_button"));
-    back_->setAccessibleName(QStringLiteral("Back"));
-    edit_deck_ = new QPushButton(QStringLiteral("Edit Deck"), buttons_);
+    back_->setAccessibleName(tr("Back"));
+    edit_deck_ = new QPushButton(tr("Edit Deck"), buttons_);
     edit_deck_->setObjectName(QStringLiteral("editdeck_button"));
-    edit_deck_->setAccessibleName(QStringLiteral("Edit Deck"));
+    edit_deck_->setAccessibleName(tr("Edit Deck"));
     style::set_role(edit_deck_, "primary");
     row->addWidget(back_);
     row->addWidget(edit_deck_);
@@ -118,9 +121,9 @@ void CardLibrary::build() {
     title_->setAlignment(Qt::AlignCenter);
     style::set_role(title_, "title");
 
-    help_ = new QPushButton(QStringLiteral("Help"), this);
+    help_ = new QPushButton(tr("Help"), this);
     help_->setObjectName(QStringLiteral("Help"));
-    help_->setAccessibleName(QStringLiteral("Help"));
+    help_->setAccessibleName(tr("Help"));
 
     auto* header = new QGridLayout;
     header->setContentsMargins(0, 0, 0, 0);
@@ -134,7 +137,7 @@ void CardLibrary::build() {
     // The pile pages.
     char_decks_ = new QTabWidget(this);
     char_decks_->setObjectName(QStringLiteral("CharDecks"));
-    char_decks_->setAccessibleName(QStringLiteral("Piles"));
+    char_decks_->setAccessibleName(tr("Piles"));
     char_decks_->setDocumentMode(false);
     for (int page = 0; page < kPageCount; ++page) {
         auto* holder = new QWidget;
@@ -168,7 +171,7 @@ void CardLibrary::build() {
     all_row->addWidget(filter_panel_);
     all_grid_ = new CardGrid;
     all_grid_->setObjectName(QStringLiteral("AllCardsGrid"));
-    all_grid_->setAccessibleName(QStringLiteral("All cards"));
+    all_grid_->setAccessibleName(tr("All cards"));
     auto* all_frame = new QFrame(all_cards_);
     all_frame->setObjectName(QStringLiteral("AllCardsFrame"));
     style::set_role(all_frame, "panel");
@@ -246,13 +249,14 @@ void CardLibrary::setup_grid_with_character(Character& character, const QString&
     if (const int page = page_for_pile(button_name); page >= 0) {
         char_decks_->setCurrentIndex(page);
     }
-    set_title(QStringLiteral("Cards in "), QString::fromStdString(character.char_name),
-              QStringLiteral("'s Card Collection"));
+    // The words around the name stay whole when the title is cut; the name gives way.
+    const QString title = tr("Cards in %1's Card Collection");
+    const int at = std::max(0, static_cast<int>(title.indexOf(QLatin1String("%1"))));
+    set_title(title.left(at), shown_name(g_, character), title.mid(at + 2));
     show_pile_pages();
     edit_deck_->setEnabled(!g_.in_battle);
-    edit_deck_->setToolTip(g_.in_battle
-                               ? QStringLiteral("Decks can be edited in town, not in battle")
-                               : QStringLiteral("Move cards between deck and sideboard"));
+    edit_deck_->setToolTip(g_.in_battle ? tr("Decks can be edited in town, not in battle")
+                                        : tr("Move cards between deck and sideboard"));
     back_->setEnabled(true);
     add_cards_to_chardecks();
 }
@@ -271,8 +275,8 @@ void CardLibrary::setup_grid_no_character(const std::vector<std::string>& cards)
     all_cards_->show();
     buttons_->show();
     edit_deck_->setEnabled(false);
-    edit_deck_->setToolTip(QStringLiteral("Open a mage's cards in town to edit a deck"));
-    set_title(QStringLiteral("All Cards In Library"));
+    edit_deck_->setToolTip(tr("Open a mage's cards in town to edit a deck"));
+    set_title(tr("All Cards In Library"));
     on_card_types_all_pressed();
     on_color_all_pressed();
 
@@ -317,8 +321,7 @@ void CardLibrary::update_page_notes() {
     for (int page = 0; page < kPageCount; ++page) {
         const int count = page_grids_[static_cast<std::size_t>(page)]->count();
         page_notes_[static_cast<std::size_t>(page)]->setText(cards_text(count));
-        char_decks_->setTabToolTip(page,
-                                   page_title(page) + QStringLiteral(": ") + cards_text(count));
+        char_decks_->setTabToolTip(page, tr("%1: %2").arg(page_title(page), cards_text(count)));
     }
 }
 
@@ -362,9 +365,8 @@ void CardLibrary::update_allcards_with_filter() {
         shown += visible ? 1 : 0;
     }
     const int total = all_grid_->count();
-    shown_note_->setText(shown == total
-                             ? QStringLiteral("All %1 cards").arg(total)
-                             : QStringLiteral("Showing %1 of %2 cards").arg(shown).arg(total));
+    shown_note_->setText(shown == total ? tr("All %1 cards").arg(total)
+                                        : tr("Showing %1 of %2 cards").arg(shown).arg(total));
 }
 
 void CardLibrary::on_edit_deck_pressed() {

@@ -19,6 +19,7 @@
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 #include "ui/library/button_shape.h"
 #include "ui/library/display_card.h"
 
@@ -38,19 +39,19 @@ QLabel* count_label(const char* name, QWidget* parent) {
 DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     : QWidget(parent), g_(g), editor_(g.min_deck_size) {
     setObjectName(QStringLiteral("EditDeck"));
-    setAccessibleName(QStringLiteral("Deck editor"));
+    setAccessibleName(tr("Deck editor"));
 
     // The deck side: its count and a grid of cards.
     deck_side_ = new QFrame(this);
     deck_side_->setObjectName(QStringLiteral("DeckSide"));
     style::set_role(deck_side_, "panel");
     deck_count_ = count_label("DeckCount", deck_side_);
-    deck_hint_ = new QLabel(QStringLiteral("Pick a card, then move it across."), deck_side_);
+    deck_hint_ = new QLabel(tr("Pick a card, then move it across."), deck_side_);
     deck_hint_->setObjectName(QStringLiteral("DeckHint"));
     style::set_role(deck_hint_, "muted");
     deck_grid_ = new CardGrid;
     deck_grid_->setObjectName(QStringLiteral("Deck"));
-    deck_grid_->setAccessibleName(QStringLiteral("Deck"));
+    deck_grid_->setAccessibleName(tr("Deck"));
     auto* deck_head = new QHBoxLayout;
     deck_head->addWidget(deck_count_);
     deck_head->addStretch(1);
@@ -64,14 +65,14 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     sideboard_side_->setObjectName(QStringLiteral("SideboardSide"));
     style::set_role(sideboard_side_, "panel");
     sideboard_count_ = count_label("SideboardCount", sideboard_side_);
-    sideboard_hint_ = new QLabel(QStringLiteral("No cards set aside."), sideboard_side_);
+    sideboard_hint_ = new QLabel(tr("No cards set aside."), sideboard_side_);
     sideboard_hint_->setObjectName(QStringLiteral("SideboardHint"));
     sideboard_hint_->setWordWrap(true);
     sideboard_hint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     style::set_role(sideboard_hint_, "muted");
     sideboard_list_ = new CardGrid;
     sideboard_list_->setObjectName(QStringLiteral("Sideboard"));
-    sideboard_list_->setAccessibleName(QStringLiteral("Sideboard"));
+    sideboard_list_->setAccessibleName(tr("Sideboard"));
     sideboard_list_->set_max_columns(1);
     sideboard_scroll_ = scrolling_grid(sideboard_list_, sideboard_side_, GridBackground::Well);
     sideboard_scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -81,14 +82,14 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     sideboard_column->addWidget(sideboard_scroll_, 1);
 
     // Between them, the two moves.
-    move_to_sideboard_ = new QPushButton(QStringLiteral("To Sideboard  \u2192"), this);
+    move_to_sideboard_ = new QPushButton(tr("To Sideboard  \u2192"), this);
     move_to_sideboard_->setObjectName(QStringLiteral("MoveToSideboard"));
-    move_to_sideboard_->setAccessibleName(QStringLiteral("Move to sideboard"));
-    move_to_sideboard_->setToolTip(QStringLiteral("Move the selected deck card to the sideboard"));
-    move_to_deck_ = new QPushButton(QStringLiteral("\u2190  To Deck"), this);
+    move_to_sideboard_->setAccessibleName(tr("Move to sideboard"));
+    move_to_sideboard_->setToolTip(tr("Move the selected deck card to the sideboard"));
+    move_to_deck_ = new QPushButton(tr("\u2190  To Deck"), this);
     move_to_deck_->setObjectName(QStringLiteral("MoveToDeck"));
-    move_to_deck_->setAccessibleName(QStringLiteral("Move to deck"));
-    move_to_deck_->setToolTip(QStringLiteral("Move the selected sideboard card into the deck"));
+    move_to_deck_->setAccessibleName(tr("Move to deck"));
+    move_to_deck_->setToolTip(tr("Move the selected sideboard card into the deck"));
     auto* moves = new QVBoxLayout;
     moves->addStretch(1);
     moves->addWidget(move_to_sideboard_);
@@ -102,20 +103,20 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     sides->addWidget(sideboard_side_);
 
     // Below: the warning, Cancel and Save.
-    warning_ = new QLabel(QStringLiteral("A deck needs at least %1 cards. Move cards back from "
-                                         "the sideboard to save it.")
+    warning_ = new QLabel(tr("A deck needs at least %1 cards. Move cards back from "
+                             "the sideboard to save it.")
                               .arg(g_.min_deck_size),
                           this);
     warning_->setObjectName(QStringLiteral("WarningMessage"));
     warning_->setWordWrap(true);
     warning_->setStyleSheet(QStringLiteral("color: %1;").arg(style::color(theme::danger).name()));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
-    cancel_->setAccessibleName(QStringLiteral("Cancel"));
-    cancel_->setToolTip(QStringLiteral("Leave the deck as it was"));
-    save_ = new QPushButton(QStringLiteral("Save Deck"), this);
+    cancel_->setAccessibleName(tr("Cancel"));
+    cancel_->setToolTip(tr("Leave the deck as it was"));
+    save_ = new QPushButton(tr("Save Deck"), this);
     save_->setObjectName(QStringLiteral("Save"));
-    save_->setAccessibleName(QStringLiteral("Save Deck"));
+    save_->setAccessibleName(tr("Save Deck"));
     style::set_role(save_, "primary");
     auto* footer = new QHBoxLayout;
     footer->addWidget(warning_, 1);
@@ -271,8 +272,9 @@ void DeckEditorPanel::on_move_to_sideboard_pressed() {
 }
 
 void DeckEditorPanel::update_editdeck_labels() {
-    deck_count_->setText(QString::fromStdString(editor_.deck_count_text()));
-    sideboard_count_->setText(QString::fromStdString(editor_.sideboard_count_text()));
+    deck_count_->setText(QString::fromStdString(editor_.deck_count_text(translated_wording())));
+    sideboard_count_->setText(
+        QString::fromStdString(editor_.sideboard_count_text(translated_wording())));
     deck_count_->setAccessibleName(deck_count_->text());
     sideboard_count_->setAccessibleName(sideboard_count_->text());
     save_->setEnabled(editor_.save_enabled());

@@ -8,6 +8,7 @@
 #include "rules/core/record.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 #include "ui/story/ladder_button.h"
 
 namespace kv {
@@ -15,7 +16,7 @@ namespace kv {
 EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QFrame(parent) {
     setObjectName(QStringLiteral("EnemyLadder"));
     style::set_role(this, "panel");
-    title_ = new QLabel(QStringLiteral("Enemy Ladder"), this);
+    title_ = new QLabel(tr("Enemy Ladder"), this);
     title_->setObjectName(QStringLiteral("EnemyLadderTitle"));
     style::set_role(title_, "title");
     scroll_ = new QScrollArea(this);
@@ -48,11 +49,11 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
         const LadderStanding standing = n < next    ? LadderStanding::beaten
                                         : n == next ? LadderStanding::next
                                                     : LadderStanding::locked;
-        auto* button =
-            new LadderButton(QString::fromStdString(record->value("char_name", *name)),
-                             QString::fromStdString(record->value("icon", std::string())),
-                             QString::fromStdString(record->value("description", std::string())),
-                             static_cast<int>(n), standing, list_);
+        auto* button = new LadderButton(
+            QString::fromStdString(*name), character_text(record->value("char_name", *name)),
+            QString::fromStdString(record->value("icon", std::string())),
+            character_text(record->value("description", std::string())), static_cast<int>(n),
+            standing, list_);
         button->setEnabled(n <= next);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { emit enemy_pressed(button); });

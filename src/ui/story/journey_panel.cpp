@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,7 +18,7 @@ namespace kv {
 JourneyPanel::JourneyPanel(QWidget* parent, Scaler& scaler) : QFrame(parent) {
     setObjectName(QStringLiteral("Journey"));
     style::set_role(this, "panel");
-    title_ = new QLabel(QStringLiteral("The Road So Far"), this);
+    title_ = new QLabel(QCoreApplication::translate("JourneyPanel", "The Road So Far"), this);
     title_->setObjectName(QStringLiteral("JourneyTitle"));
     style::set_role(title_, "title");
     track_ = new LadderTrack(this);
@@ -28,13 +29,13 @@ JourneyPanel::JourneyPanel(QWidget* parent, Scaler& scaler) : QFrame(parent) {
     counts_->setObjectName(QStringLiteral("JourneyCounts"));
     counts_->setWordWrap(true);
     style::set_role(counts_, "muted");
+    // As tall as what it shows: the room the town has to spare goes between the mages.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(this);
-    column->addStretch(1);
     column->addWidget(title_);
     column->addWidget(track_);
     column->addWidget(text_);
     column->addWidget(counts_);
-    column->addStretch(1);
 
     scaler.also([this, column](double scale) {
         QFont title_font = style::scaled_font(16, scale, true);
@@ -54,20 +55,25 @@ void JourneyPanel::show_story(const Globals& g) {
     const int rungs = static_cast<int>(g.characters.story_mode_enemies.size());
     const int beaten = std::clamp(get_int(story, "next_enemy_index"), 0, rungs);
     track_->set_progress(beaten, rungs);
-    text_->setText(beaten >= rungs
-                       ? QStringLiteral("Every foe on the ladder beaten!")
-                       : QStringLiteral("Foes beaten: %1 of %2").arg(beaten).arg(rungs));
+    text_->setText(
+        beaten >= rungs
+            ? QCoreApplication::translate("JourneyPanel", "Every foe on the ladder beaten!")
+            : QCoreApplication::translate("JourneyPanel", "Foes beaten: %1 of %2")
+                  .arg(beaten)
+                  .arg(rungs));
     int gold = 0;
     for (const char* mage_color : kMageColors) {
         if (auto mage = story.find(mage_color); mage != story.end()) {
             gold += get_int(*mage, "gold");
         }
     }
-    counts_->setText(QStringLiteral("Victories: %1    Battles started: %2    Party gold: %3")
+    counts_->setText(QCoreApplication::translate(
+                         "JourneyPanel", "Victories: %1    Battles started: %2    Party gold: %3")
                          .arg(get_int(story, "total_wins"))
                          .arg(get_int(story, "battles_started"))
                          .arg(gold));
-    setAccessibleName(text_->text() + QStringLiteral(". ") + counts_->text());
+    setAccessibleName(
+        QCoreApplication::translate("JourneyPanel", "%1. %2").arg(text_->text(), counts_->text()));
 }
 
 }  // namespace kv

@@ -19,28 +19,29 @@ constexpr int kLadderButtonMinHeight = 75;
 QString standing_caption(LadderStanding standing) {
     switch (standing) {
         case LadderStanding::beaten:
-            return QStringLiteral("Beaten \u2013 fight again");
+            return LadderButton::tr("Beaten \u2013 fight again");
         case LadderStanding::next:
-            return QStringLiteral("Next foe");
+            return LadderButton::tr("Next foe");
         case LadderStanding::locked:
-            return QStringLiteral("Locked");
+            return LadderButton::tr("Locked");
     }
     return {};
 }
 
 }  // namespace
 
-LadderButton::LadderButton(const QString& name, const QString& picture, const QString& description,
-                           int ladder_index, LadderStanding standing, QWidget* parent)
+LadderButton::LadderButton(const QString& enemy, const QString& name, const QString& picture,
+                           const QString& description, int ladder_index, LadderStanding standing,
+                           QWidget* parent)
     : HoverButton(parent),
       picture_(picture),
       description_(description),
       ladder_index_(ladder_index),
       standing_(standing) {
     setText(name);
-    setObjectName(name);
+    setObjectName(enemy);
     setToolTip(description);
-    setAccessibleName(name + QStringLiteral(", ") + standing_caption(standing));
+    setAccessibleName(tr("%1, %2").arg(name, standing_caption(standing)));
     setAccessibleDescription(description);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumHeight(kLadderButtonMinHeight);
@@ -177,7 +178,7 @@ void LadderButton::paintEvent(QPaintEvent*) {
     }
     QString standing = standing_caption(standing_);
     if (standing_ == LadderStanding::locked) {
-        standing += QStringLiteral(": beat the foe above");
+        standing = tr("%1: beat the foe above").arg(standing);
     }
     painter.setPen(standing_color);
     painter.drawText(QRectF(words.left(), y + small_metrics.height() * 0.15, words.width(),

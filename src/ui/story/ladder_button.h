@@ -16,9 +16,11 @@ class LadderButton : public HoverButton {
     Q_OBJECT
 
   public:
-    // `picture` is a file under the images folder.
-    LadderButton(const QString& name, const QString& picture, const QString& description,
-                 int ladder_index, LadderStanding standing, QWidget* parent = nullptr);
+    // `enemy` is the enemy's catalogue name, the button's object name; `name` is the name the
+    // player reads. `picture` is a file under the images folder.
+    LadderButton(const QString& enemy, const QString& name, const QString& picture,
+                 const QString& description, int ladder_index, LadderStanding standing,
+                 QWidget* parent = nullptr);
 
     const QString& picture() const { return picture_; }
     LadderStanding standing() const { return standing_; }

@@ -11,28 +11,27 @@
 #include "ui/kit/card_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
 SaleView::SaleView(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("MageSellCards"));
     style::set_role(this, "panel");
-    title_ = new QLabel(QStringLiteral("Sell Cards"), this);
+    title_ = new QLabel(tr("Sell Cards"), this);
     title_->setObjectName(QStringLiteral("SellTitle"));
     style::set_role(title_, "title");
-    hint_ = new QLabel(
-        QStringLiteral("Cards in the sideboard sell for half their price. Pick one to sell."),
-        this);
+    hint_ =
+        new QLabel(tr("Cards in the sideboard sell for half their price. Pick one to sell."), this);
     hint_->setObjectName(QStringLiteral("SellHint"));
     hint_->setWordWrap(true);
     style::set_role(hint_, "muted");
     grid_ = new CardGrid;
     grid_->setObjectName(QStringLiteral("SaleGrid"));
-    grid_->set_empty_text(QStringLiteral("The sideboard is empty: there is nothing to sell."));
+    grid_->set_empty_text(tr("The sideboard is empty: there is nothing to sell."));
     scroll_ = scrolling_grid(grid_, this, GridBackground::SeeThrough);
     scroll_->setObjectName(QStringLiteral("SaleCards"));
-    back_to_shop_ =
-        style::make_button(QStringLiteral("BackToShop"), QStringLiteral("Back to Shop"), this);
+    back_to_shop_ = style::make_button(QStringLiteral("BackToShop"), tr("Back to Shop"), this);
     auto* head = new QHBoxLayout;
     head->addWidget(title_, 1);
     head->addWidget(back_to_shop_);
@@ -57,7 +56,7 @@ void SaleView::show_cards(const std::vector<Card*>& sideboard) {
     clear_cards();
     for (const Card* owned : sideboard) {
         auto card = std::make_unique<Card>(owned->definition());
-        card->show_sell_cost();
+        card->show_sell_cost(translated_wording());
         card->disable_overlay_visibility(false);
         card->remove_cost_section_from_card();
         auto* view = new CardView(*card, grid_);

@@ -1,5 +1,6 @@
 #include "ui/story/save_message.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +12,8 @@
 namespace kv {
 
 SaveMessage::SaveMessage(QWidget* holder) : PopupCard(holder, QStringLiteral("SaveMessage"), 120) {
-    ok_ = add_button(QStringLiteral("OK"), QStringLiteral("SaveMessageOk"), "primary");
+    ok_ = add_button(QCoreApplication::translate("SaveMessage", "OK"),
+                     QStringLiteral("SaveMessageOk"), "primary");
     buttons()->setAlignment(ok_, Qt::AlignHCenter);
     set_keys(ok_, ok_);
     set_width(1.0, 560, 560);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
@@ -50,7 +52,7 @@ QString detail::upgrade_style(const UpgradeOption& upgrade) {
                "QPushButton:pressed { background-color: %3; }"
                "QPushButton:disabled { background-color: %6; color: %7; border-color: %8; }")
         .arg(face.name(), css(tint.text), face.darker(150).name(), face.lighter(112).name(),
-             css(theme::ink), css(theme::disabled), style::color(theme::text).darker(115).name(),
+             css(theme::ink), css(theme::disabled), css(theme::disabled_text),
              css(theme::panel_border));
 }
 
@@ -67,20 +69,24 @@ ShopDialog::ShopDialog(QWidget* holder) : PopupCard(holder, QStringLiteral("Conf
     column->insertWidget(1, item_area_, 0, Qt::AlignHCenter);
 
     upgrade_and_sale_options_ = answer_row(card(), QStringLiteral("UpgradeAndSaleOptions"));
-    confirm_ = style::make_button(QStringLiteral("ConfirmSale"), QStringLiteral("Yes"),
+    confirm_ = style::make_button(QStringLiteral("ConfirmSale"),
+                                  QCoreApplication::translate("ShopDialog", "Yes"),
                                   upgrade_and_sale_options_);
     style::set_role(confirm_, "primary");
     upgrade_and_sale_options_->layout()->addWidget(confirm_);
     purchase_options_ = answer_row(card(), QStringLiteral("PurchaseOptions"));
     to_main_deck_ = style::make_button(QStringLiteral("PurchaseCardToMainDeck"),
-                                       QStringLiteral("To Main Deck"), purchase_options_);
+                                       QCoreApplication::translate("ShopDialog", "To Main Deck"),
+                                       purchase_options_);
     to_sideboard_ = style::make_button(QStringLiteral("PurchaseCardToSideboard"),
-                                       QStringLiteral("To Sideboard"), purchase_options_);
+                                       QCoreApplication::translate("ShopDialog", "To Sideboard"),
+                                       purchase_options_);
     for (QPushButton* button : {to_main_deck_, to_sideboard_}) {
         style::set_role(button, "primary");
         purchase_options_->layout()->addWidget(button);
     }
-    cancel_ = style::make_button(QStringLiteral("CancelSale"), QStringLiteral("Cancel"), card());
+    cancel_ = style::make_button(QStringLiteral("CancelSale"),
+                                 QCoreApplication::translate("ShopDialog", "Cancel"), card());
     buttons()->addStretch(1);
     buttons()->addWidget(upgrade_and_sale_options_);
     buttons()->addWidget(purchase_options_);
@@ -124,7 +130,8 @@ void ShopDialog::ask_about_card(const CardDefinition& definition, bool selling,
     // The view that showed the previous model goes before the model it points at.
     set_item(nullptr);
     card_ = std::make_unique<Card>(definition);
-    selling ? card_->show_sell_cost() : card_->show_shop_cost();
+    selling ? card_->show_sell_cost(translated_wording())
+            : card_->show_shop_cost(translated_wording());
     card_->disable_overlay_visibility(false);
     card_->remove_cost_section_from_card();
     auto* view = new CardView(*card_, item_area_);
@@ -138,7 +145,8 @@ void ShopDialog::ask_about_card(const CardDefinition& definition, bool selling,
 void ShopDialog::ask_about_upgrade(const UpgradeOption& upgrade, const QString& name,
                                    std::string_view question_text) {
     // A copy of the upgrade's button, for show only.
-    const QString caption = QString::fromStdString(upgrade_button_text(upgrade));
+    const QString caption =
+        QString::fromStdString(upgrade_button_text(upgrade, translated_wording()));
     auto* copy = new QPushButton(caption, item_area_);
     copy->setObjectName(QStringLiteral("DialogUpgrade"));
     copy->setAccessibleName(caption);

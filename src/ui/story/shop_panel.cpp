@@ -25,6 +25,7 @@
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/translations.h"
 #include "ui/library/card_library.h"
 #include "ui/story/sale_view.h"
 #include "ui/story/shop_dialog.h"
@@ -42,7 +43,7 @@ using style::make_button;
 
 ShopPanel::ShopPanel(Globals& g, QWidget* parent) : QWidget(parent), g_(g) {
     setObjectName(QStringLiteral("Shop"));
-    setAccessibleName(QStringLiteral("Shop"));
+    setAccessibleName(tr("Shop"));
     build();
 }
 
@@ -60,7 +61,7 @@ void ShopPanel::build() {
     shop_stuff_ = new detail::ShopStuff(this);
     panels_ = new SlidingPanels(this, shop_stuff_);
 
-    title_ = new QLabel(QStringLiteral("Shop"), shop_stuff_);
+    title_ = new QLabel(tr("Shop"), shop_stuff_);
     title_->setObjectName(QStringLiteral("ShopTitle"));
     style::set_role(title_, "title");
 
@@ -69,7 +70,7 @@ void ShopPanel::build() {
     shopper_layout_ = new QVBoxLayout(shopper_area_);
     shopper_layout_->setContentsMargins(0, 0, 0, 0);
 
-    upgrades_title_ = new QLabel(QStringLiteral("Upgrades"), shop_stuff_);
+    upgrades_title_ = new QLabel(tr("Upgrades"), shop_stuff_);
     upgrades_title_->setObjectName(QStringLiteral("UpgradesTitle"));
     style::set_role(upgrades_title_, "title");
     upgrades_ = new QWidget(shop_stuff_);
@@ -77,8 +78,7 @@ void ShopPanel::build() {
     upgrades_layout_ = new QVBoxLayout(upgrades_);
     upgrades_layout_->setContentsMargins(0, 0, 0, 0);
 
-    back_ =
-        make_button(QStringLiteral("Back"), QStringLiteral("\u2039  Back to Town"), shop_stuff_);
+    back_ = make_button(QStringLiteral("Back"), tr("\u2039  Back to Town"), shop_stuff_);
     connect(back_, &QPushButton::clicked, this, &ShopPanel::back_pressed);
 
     // The two pages of cards for sale.
@@ -88,14 +88,14 @@ void ShopPanel::build() {
     auto make_page = [this](const QString& title, const QString& name) {
         auto* grid = new CardGrid;
         grid->setObjectName(name + QStringLiteral("Grid"));
-        grid->set_empty_text(QStringLiteral("Nothing on this page suits this mage yet."));
+        grid->set_empty_text(tr("Nothing on this page suits this mage yet."));
         QScrollArea* scroll = scrolling_grid(grid, cards_for_sale_, GridBackground::SeeThrough);
         scroll->setObjectName(name + QStringLiteral("Page"));
         cards_for_sale_->addTab(scroll, title);
         return grid;
     };
-    add_mana_grid_ = make_page(QStringLiteral("Add Mana"), QStringLiteral("AddMana"));
-    attack_grid_ = make_page(QStringLiteral("Basic Attacks"), QStringLiteral("BasicAttacks"));
+    add_mana_grid_ = make_page(tr("Add Mana"), QStringLiteral("AddMana"));
+    attack_grid_ = make_page(tr("Basic Attacks"), QStringLiteral("BasicAttacks"));
 
     // The sale view, shown in place of the cards for sale while the shopper sells.
     sale_view_ = new SaleView(shop_stuff_);
@@ -237,7 +237,8 @@ void ShopPanel::cleanup_shop() {
 void ShopPanel::make_upgrade_buttons() {
     const Record* entry = shopper_entry();
     for (const UpgradeOption& upgrade : shop_upgrade_options()) {
-        const QString caption = QString::fromStdString(upgrade_button_text(upgrade));
+        const QString caption =
+            QString::fromStdString(upgrade_button_text(upgrade, translated_wording()));
         auto* button = make_button(QStringLiteral("Upgrade"), caption, upgrades_);
         const QString name = QString::fromStdString(upgrade.upgrade_name);
         button->setProperty("upgrade_name", name);
@@ -257,7 +258,7 @@ CardView* ShopPanel::offered_view(const CardDefinition& definition, CardGrid* gr
     SaleCard& sale = for_sale_[definition.card_id];
     if (sale.card == nullptr) {
         sale.card = std::make_unique<Card>(definition);
-        sale.card->show_shop_cost();
+        sale.card->show_shop_cost(translated_wording());
         sale.card->remove_cost_section_from_card();
         sale.view = new CardView(*sale.card, grid);
         connect(sale.view, &CardView::card_played_signal, this,
@@ -323,7 +324,8 @@ void ShopPanel::confirm_before_upgrade() {
         return;
     }
     show_browsing(false);
-    confirm_dialog_->ask_about_upgrade(*upgrade, upgrade_to_be_purchased_, confirm_upgrade_text());
+    confirm_dialog_->ask_about_upgrade(*upgrade, upgrade_to_be_purchased_,
+                                       confirm_upgrade_text(translated_wording()));
 }
 
 void ShopPanel::upgrade_purchased() {
@@ -344,7 +346,8 @@ void ShopPanel::confirm_before_card_purchased(Card* card) {
     }
     card_to_be_purchased_ = &card->definition();
     show_browsing(false);
-    confirm_dialog_->ask_about_card(*card_to_be_purchased_, false, confirm_card_purchase_text());
+    confirm_dialog_->ask_about_card(*card_to_be_purchased_, false,
+                                    confirm_card_purchase_text(translated_wording()));
 }
 
 void ShopPanel::card_purchased(PurchaseDestination destination) {
@@ -375,7 +378,8 @@ void ShopPanel::confirm_before_card_sold(Card* card) {
     }
     card_to_be_sold_ = &card->definition();
     sale_view_->scroll()->hide();
-    confirm_dialog_->ask_about_card(*card_to_be_sold_, true, confirm_card_sale_text());
+    confirm_dialog_->ask_about_card(*card_to_be_sold_, true,
+                                    confirm_card_sale_text(translated_wording()));
 }
 
 void ShopPanel::card_sold() {

@@ -17,24 +17,25 @@
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
+#include "ui/kit/translations.h"
 
 namespace kv {
 
 StatisticsPopup::StatisticsPopup(Globals& g, QWidget* holder)
     : PopupCard(holder, QStringLiteral("StatsPopup"), 190), g_(g), holder_(holder) {
-    setAccessibleName(QStringLiteral("Statistics"));
+    setAccessibleName(tr("Statistics"));
     card()->setObjectName(QStringLiteral("StatsCard"));
     title()->setObjectName(QStringLiteral("StatsTitle"));
-    set_title(QStringLiteral("Statistics"));
+    set_title(tr("Statistics"));
 
     stats_text_ = new RichTextView(card());
     stats_text_->setObjectName(QStringLiteral("StatsText"));
-    stats_text_->setAccessibleName(QStringLiteral("Statistics"));
+    stats_text_->setAccessibleName(tr("Statistics"));
     body()->addWidget(stats_text_, 1);
 
-    pretty_ = add_button(QStringLiteral("Tables"), QStringLiteral("PrettyData"));
-    raw_ = add_button(QStringLiteral("Raw Data"), QStringLiteral("RawData"));
-    close_ = add_button(QStringLiteral("Close"), QStringLiteral("CloseStats"), "primary");
+    pretty_ = add_button(tr("Tables"), QStringLiteral("PrettyData"));
+    raw_ = add_button(tr("Raw Data"), QStringLiteral("RawData"));
+    close_ = add_button(tr("Close"), QStringLiteral("CloseStats"), "primary");
 
     connect(pretty_, &QPushButton::clicked, this, &StatisticsPopup::on_pretty_data_pressed);
     connect(raw_, &QPushButton::clicked, this, &StatisticsPopup::on_raw_data_pressed);
@@ -97,7 +98,7 @@ void StatisticsPopup::on_close_stats_pressed() {
 void StatisticsPopup::update_stats_pretty() {
     showing_raw_ = false;
     stats_text_->setFont(style::scaled_font(12.5, scaler().scale()));
-    stats_text_->set_markup(statistics_markup(g_.story_mode_details));
+    stats_text_->set_markup(statistics_markup(g_.story_mode_details, translated_wording()));
 }
 
 void StatisticsPopup::update_stats_raw() {

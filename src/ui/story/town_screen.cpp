@@ -57,7 +57,7 @@ QFont serif_font(double points, double scale) {
 TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
     : Screen(navigator, parent), g_(g) {
     setObjectName(QStringLiteral("StoryMode"));
-    setAccessibleName(QStringLiteral("Town"));
+    setAccessibleName(tr("Town"));
 
     // Panels show their town options and follow the story record from here on.
     enter_town(g_);
@@ -87,8 +87,8 @@ TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
     connect(ladder_, &EnemyLadder::enemy_pressed, this, &TownScreen::on_enemy_pressed);
     journey_ = new JourneyPanel(story_container_, *scaler_);
     auto* party_column = new QVBoxLayout;
-    party_column->addWidget(party_list_);
-    party_column->addWidget(journey_, 1);
+    party_column->addWidget(party_list_, 1);
+    party_column->addWidget(journey_);
 
     auto* body = new QHBoxLayout;
     body->addLayout(party_column, 11);
@@ -120,12 +120,11 @@ TownScreen::~TownScreen() {
 
 void TownScreen::build_header() {
     // The header: the town's name, what the last save did, and the town's buttons.
-    title_ = new QLabel(QStringLiteral("Town"), story_container_);
+    title_ = new QLabel(tr("Town"), story_container_);
     title_->setObjectName(QStringLiteral("Title"));
     style::set_role(title_, "title");
-    subtitle_ =
-        new QLabel(QStringLiteral("Rest, shop and mend your decks, then pick your next foe."),
-                   story_container_);
+    subtitle_ = new QLabel(tr("Rest, shop and mend your decks, then pick your next foe."),
+                           story_container_);
     subtitle_->setObjectName(QStringLiteral("Subtitle"));
     subtitle_->setWordWrap(true);
     style::set_role(subtitle_, "muted");
@@ -152,20 +151,19 @@ void TownScreen::build_header() {
         void (TownScreen::*handler)();
     };
     const TownButton town_buttons[] = {
-        {"Statistics", "Stats", "", &TownScreen::on_stats_pressed},
-        {"How To Play", "Help", "", &TownScreen::on_help_pressed},
-        {"Settings", "Settings", "", nullptr},  // the kit's: its popup and its key
-        {"Save Game", "SaveGame", "primary", &TownScreen::on_save_game_pressed},
-        {"Main Menu", "MainMenu", "", &TownScreen::on_main_menu_pressed},
-        {"Quit", "Quit", "quiet", &TownScreen::on_quit_pressed},
+        {QT_TR_NOOP("Statistics"), "Stats", "", &TownScreen::on_stats_pressed},
+        {QT_TR_NOOP("How To Play"), "Help", "", &TownScreen::on_help_pressed},
+        {QT_TR_NOOP("Settings"), "Settings", "", nullptr},  // the kit's: its popup and its key
+        {QT_TR_NOOP("Save Game"), "SaveGame", "primary", &TownScreen::on_save_game_pressed},
+        {QT_TR_NOOP("Main Menu"), "MainMenu", "", &TownScreen::on_main_menu_pressed},
+        {QT_TR_NOOP("Quit"), "Quit", "quiet", &TownScreen::on_quit_pressed},
     };
     for (const TownButton& each : town_buttons) {
         QPushButton* button = nullptr;
         if (each.handler == nullptr) {
             button = add_settings_button(*this, story_container_);
         } else {
-            button = make_button(QString::fromLatin1(each.caption), each.name, story_container_,
-                                 each.role);
+            button = make_button(tr(each.caption), each.name, story_container_, each.role);
             connect(button, &QPushButton::clicked, this, each.handler);
         }
         scaler_->font(button, 12, true);
@@ -187,6 +185,9 @@ void TownScreen::build_party() {
         connect(panel, &CharacterPanel::shop_pressed, this,
                 [this, panel] { switch_to_shop(panel); });
         party->addWidget(panel);
+        // The height to spare spreads evenly under each mage, the last one's above the
+        // story's progress.
+        party->addStretch(1);
         mage_panels_.push_back(panel);
         mages_.push_back(std::move(mage));
     }
@@ -206,19 +207,20 @@ void TownScreen::build_confirm_dialog() {
         void (TownScreen::*handler)();
     };
     const Answer answers[] = {
-        {main_menu_confirm_, "Leave Without Saving", "MainMenuDontSave", "",
+        {main_menu_confirm_, QT_TR_NOOP("Leave Without Saving"), "MainMenuDontSave", "",
          &TownScreen::on_main_menu_dont_save_pressed},
-        {main_menu_confirm_, "Save and Leave", "MainMenuSave", "primary",
+        {main_menu_confirm_, QT_TR_NOOP("Save and Leave"), "MainMenuSave", "primary",
          &TownScreen::on_main_menu_save_pressed},
-        {quit_confirm_, "Quit Without Saving", "QuitDontSave", "",
+        {quit_confirm_, QT_TR_NOOP("Quit Without Saving"), "QuitDontSave", "",
          &TownScreen::on_quit_dont_save_pressed},
-        {quit_confirm_, "Save and Quit", "QuitSave", "primary", &TownScreen::on_quit_save_pressed},
-        {save_confirm_, "Save", "SaveConfirmButton", "primary",
+        {quit_confirm_, QT_TR_NOOP("Save and Quit"), "QuitSave", "primary",
+         &TownScreen::on_quit_save_pressed},
+        {save_confirm_, QT_TR_NOOP("Save"), "SaveConfirmButton", "primary",
          &TownScreen::on_save_confirm_pressed},
     };
     for (const Answer& answer : answers) {
-        QPushButton* button = confirm_dialog_->add_answer(
-            answer.group, QString::fromLatin1(answer.caption), answer.name, answer.role);
+        QPushButton* button =
+            confirm_dialog_->add_answer(answer.group, tr(answer.caption), answer.name, answer.role);
         connect(button, &QPushButton::clicked, this, answer.handler);
     }
     connect(confirm_dialog_->cancel_button(), &QPushButton::clicked, this,
@@ -287,17 +289,16 @@ void TownScreen::show_confirm_dialog(const QString& text, QWidget* group) {
 }
 
 void TownScreen::on_main_menu_pressed() {
-    show_confirm_dialog(QStringLiteral("Do you want to save before going back to the main menu?"),
+    show_confirm_dialog(tr("Do you want to save before going back to the main menu?"),
                         main_menu_confirm_);
 }
 
 void TownScreen::on_quit_pressed() {
-    show_confirm_dialog(QStringLiteral("Do you want to save before quitting?"), quit_confirm_);
+    show_confirm_dialog(tr("Do you want to save before quitting?"), quit_confirm_);
 }
 
 void TownScreen::on_save_game_pressed() {
-    show_confirm_dialog(QStringLiteral("Do you want to update the chosen save slot?"),
-                        save_confirm_);
+    show_confirm_dialog(tr("Do you want to update the chosen save slot?"), save_confirm_);
 }
 
 void TownScreen::on_main_menu_save_pressed() {
@@ -345,17 +346,15 @@ void TownScreen::save_then(AfterSave after) {
 void TownScreen::finish_save(AfterSave after) {
     const SaveResult result = save_story(g_, unix_time_now());
     if (result.outcome == SaveOutcome::failed) {
-        show_save_message(
-            QStringLiteral("Your Story Was Not Saved"),
-            QStringLiteral("The save file could not be written:\n%1\n\nYour story is still here "
-                           "and nothing has been lost. Free some disk space or check the save "
-                           "folder, then save again.")
-                .arg(QString::fromStdString(result.error)));
+        show_save_message(tr("Your Story Was Not Saved"),
+                          tr("The save file could not be written:\n%1\n\nYour story is still here "
+                             "and nothing has been lost. Free some disk space or check the save "
+                             "folder, then save again.")
+                              .arg(QString::fromStdString(result.error)));
         return;
     }
     if (result.outcome == SaveOutcome::saved && g_.chosen_save_slot_index) {
-        save_notice_->setText(
-            QStringLiteral("Saved in Save Slot %1").arg(*g_.chosen_save_slot_index));
+        save_notice_->setText(tr("Saved in Save Slot %1").arg(*g_.chosen_save_slot_index));
     }
     go_on(after);
 }
@@ -381,9 +380,9 @@ LoadSavePopup& TownScreen::chooser() {
             finish_save(pending_after_save_);
         });
         connect(chooser_, &LoadSavePopup::save_slot_declined, this, [this] {
-            show_save_message(QStringLiteral("Your Story Is Not Saved"),
-                              QStringLiteral("No save slot was chosen, so nothing was written. "
-                                             "Save again to choose a slot."));
+            show_save_message(tr("Your Story Is Not Saved"),
+                              tr("No save slot was chosen, so nothing was written. "
+                                 "Save again to choose a slot."));
         });
     }
     return *chooser_;

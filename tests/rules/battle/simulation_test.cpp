@@ -44,5 +44,37 @@ TEST(Simulation, SummaryLineFormat) {
     EXPECT_EQ(format_summary({"Red Bat", 3, 1, 7}), "Red Bat: 1/3 won (33.3%), mean rounds 2.3");
 }
 
+TEST(Simulation, TableRowsGiveEachWinRateItsInterval) {
+    EXPECT_EQ(format_table_header(),
+              "| Enemy | Battles | Won | Win rate | 95% interval | Mean rounds |\n"
+              "|---|---|---|---|---|---|");
+    EXPECT_EQ(format_table_row({"Wolf", 1000, 612, 7400}),
+              "| Wolf | 1000 | 612 | 61.2% | 58.1–64.2% | 7.4 |");
+    // Small shares keep a second decimal, so that a bound above nothing still shows.
+    EXPECT_EQ(format_table_row({"Skull Wizard", 10000, 0, 30000}),
+              "| Skull Wizard | 10000 | 0 | 0.0% | 0.0–0.04% | 3.0 |");
+    EXPECT_EQ(format_table_row({"Red Bat", 2000, 2000, 4400}),
+              "| Red Bat | 2000 | 2000 | 100.0% | 99.8–100.0% | 2.2 |");
+}
+
+TEST(Simulation, WinIntervalHoldsTheShareAndStaysWithinNothingAndAll) {
+    const struct {
+        int wins, trials;
+    } cases[] = {{0, 10}, {1, 10}, {5, 10}, {10, 10}, {612, 1000}, {0, 0}};
+    for (const auto& c : cases) {
+        ShareInterval interval = win_interval(c.wins, c.trials);
+        const double share = c.trials == 0 ? 0.5 : static_cast<double>(c.wins) / c.trials;
+        EXPECT_LE(interval.low, share) << c.wins << "/" << c.trials;
+        EXPECT_GE(interval.high, share) << c.wins << "/" << c.trials;
+        EXPECT_GE(interval.low, 0.0);
+        EXPECT_LE(interval.high, 1.0);
+    }
+    // Wilson's interval for 612 of 1000, as a statistics table gives it.
+    EXPECT_NEAR(win_interval(612, 1000).low, 0.5814, 1e-4);
+    EXPECT_NEAR(win_interval(612, 1000).high, 0.6417, 1e-4);
+    EXPECT_NEAR(win_interval(0, 10).high, 0.2775, 1e-4);
+    EXPECT_EQ(win_interval(10, 10).high, 1.0);
+}
+
 }  // namespace
 }  // namespace kv

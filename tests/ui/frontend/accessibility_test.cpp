@@ -1,8 +1,11 @@
 // Every screen and popup of the game, walked as a player opens them: each control on show
-// must have a name a screen reader can speak, and at the smallest and the largest window
-// every control must lie inside its screen, clear of the buttons beside it.
+// must have a name a screen reader can speak, and at the smallest, the first and the largest
+// window every control must lie inside its screen, clear of the buttons beside it, with room
+// for its caption, and keep its look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -18,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -34,10 +39,15 @@
 #include "ui/frontend/single_fight_screen.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
+#include "ui/kit/elided_label.h"
 #include "ui/kit/how_to_play_popup.h"
+#include "ui/kit/hp_bar.h"
 #include "ui/kit/load_save_popup.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/panel_controls.h"
 #include "ui/kit/sliding_panels.h"
+#include "ui/kit/style.h"
+#include "ui/kit/theme.h"
 #include "ui/library/card_library.h"
 #include "ui/library/deck_editor_panel.h"
 #include "ui/story/shop_panel.h"
@@ -122,6 +132,48 @@ bool scrolled_content(const QWidget* widget, const QWidget* screen) {
         }
     }
     return false;
+}
+
+// The room a push button leaves its caption: inside its border and padding, beside its icon.
+QRect text_room(const QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (!button->icon().isNull()) {
+        room.setLeft(room.left() + button->iconSize().width() + 4);
+    }
+    return room;
+}
+
+// The size a text takes on one line per line break.
+QSize text_size(const QFontMetrics& metrics, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return QSize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+// The WCAG contrast ratio of two opaque colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor qcolor(theme::Rgb c) {
+    return QColor(c.r, c.g, c.b);
 }
 
 // A fixture with every screen on one navigator and the slot files in a folder of their own.
@@ -360,6 +412,70 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
                                  << " controls a screen reader cannot name:" << listing(unnamed);
 }
 
+// The buttons every mage panel repeats say whose they are, by the mage's name as it stands;
+// a card in hand says the key that plays it.
+TEST_F(GameWalk, RepeatedButtonsSayWhoseTheyAreAndHandCardsTheirKeys) {
+    create_story_record(w.g);
+    auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
+    ASSERT_NE(town, nullptr);
+    auto spoken = [](QWidget* panel, const char* button) {
+        auto* found = panel->findChild<QPushButton*>(QLatin1String(button));
+        return found != nullptr ? found->accessibleName() : QStringLiteral("no such button");
+    };
+    const struct {
+        const char* button;
+        const char* name;
+    } town_buttons[] = {
+        {"RenameButton", "Rename %1"},
+        {"ViewDeckButton", "View Deck of %1"},
+        {"ShopButton", "Shop for %1"},
+    };
+    const char* const mages[] = {"Blue Mage", "Red Mage", "Yellow Mage"};
+    for (int i = 0; i < 3; ++i) {
+        for (const auto& b : town_buttons) {
+            EXPECT_EQ(spoken(town->mage_panels()[static_cast<std::size_t>(i)], b.button),
+                      QString::fromLatin1(b.name).arg(QLatin1String(mages[i])));
+        }
+    }
+
+    CharacterPanel* blue = town->mage_panels()[0];
+    press(QStringLiteral("RenameButton"), blue);
+    auto* entry = blue->findChild<QLineEdit*>(QStringLiteral("NameEntry"));
+    ASSERT_NE(entry, nullptr);
+    entry->setText(QStringLiteral("Seren"));
+    press(QStringLiteral("SaveButton"), blue);
+    for (const auto& b : town_buttons) {
+        EXPECT_EQ(spoken(blue, b.button), QString::fromLatin1(b.name).arg(QStringLiteral("Seren")));
+    }
+    EXPECT_EQ(spoken(town->mage_panels()[1], "RenameButton"), QStringLiteral("Rename Red Mage"));
+
+    press(QStringLiteral("ShopButton"), blue);
+    auto* shopper = town->shop()->findChild<CharacterPanel*>();
+    ASSERT_NE(shopper, nullptr);
+    auto* shop_options = shopper->findChild<QWidget*>(QStringLiteral("ShopOptions"));
+    ASSERT_NE(shop_options, nullptr);
+    EXPECT_EQ(spoken(shop_options, "ViewDeckButton"), QStringLiteral("View Deck of Seren"));
+    EXPECT_EQ(spoken(shop_options, "SellCardsButton"), QStringLiteral("Sell Cards of Seren"));
+
+    open(ScreenKind::Game);
+    press<PortraitButton>(QStringLiteral("Red Bat"));
+    auto* battle = current<BattleScreen>();
+    ASSERT_NE(battle, nullptr);
+    while (battle->engine().enemy_pass_pending()) {
+        battle->engine().continue_enemy_turn();
+    }
+    settle();
+    const char* const keys[] = {"H", "J", "N", "M"};
+    ASSERT_EQ(battle->hand_views().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const CardView* card = battle->hand_views()[i];
+        const QString name = QString::fromStdString(card->card().card_name);
+        EXPECT_TRUE(card->accessibleName().startsWith(name + QStringLiteral(", key ") +
+                                                      QLatin1String(keys[i]) + QLatin1Char(',')))
+            << card->accessibleName().toStdString();
+    }
+}
+
 // Walks the accessible tree under `node` as a screen reader does, recording every child that
 // is missing or stands for an object that is gone, and every button on show without a name.
 void walk_accessible(QAccessibleInterface* node, const std::string& path,
@@ -401,8 +517,33 @@ TEST_F(GameWalk, EveryScreenShownAgainIsWholeToAScreenReader) {
     }
 }
 
-// The layouts at the smallest and the largest window the game supports.
-class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
+// The game's own look on the whole application for as long as it lives: its style sheet,
+// palette and font, which decide how much room a caption needs. The look before comes back.
+class GameLook {
+  public:
+    GameLook()
+        : sheet_(qApp->styleSheet()),
+          palette_(QApplication::palette()),
+          font_(QApplication::font()) {
+        style::apply(*qApp);
+    }
+    ~GameLook() {
+        qApp->setStyleSheet(sheet_);
+        QApplication::setPalette(palette_);
+        QApplication::setFont(font_);
+    }
+    GameLook(const GameLook&) = delete;
+    GameLook& operator=(const GameLook&) = delete;
+
+  private:
+    QString sheet_;
+    QPalette palette_;
+    QFont font_;
+};
+
+// The layouts at the smallest, the first and the largest window the game opens at, in the
+// game's own look.
+class Layout : private GameLook, public GameWalk, public ::testing::WithParamInterface<QSize> {
   protected:
     // Records every visible widget of the screen shown that leaves the screen, every control
     // that its parent cuts off, and every widget that overlaps a button beside it.
@@ -459,12 +600,185 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
         }
     }
 
+    // Records every label and push button on show whose text needs more room than its
+    // widget gives it: Qt cuts such a text off without a sign. Labels for names cut their own
+    // text with an ellipsis, and text in markup lays itself out.
+    void check_text_fits(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || off_stage(widget, screen)) {
+                continue;
+            }
+            QString text;
+            QRect room;
+            bool wraps = false;
+            if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+                text = button->text();
+                room = text_room(button);
+            } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                const bool markup =
+                    label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+                if (markup || qobject_cast<const ElidedLabel*>(label) != nullptr) {
+                    continue;
+                }
+                text = label->text();
+                room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                      -label->margin(), -label->margin());
+                wraps = label->wordWrap();
+            }
+            if (text.isEmpty()) {
+                continue;
+            }
+            const QFontMetrics metrics = widget->fontMetrics();
+            const QSize needed =
+                wraps ? metrics
+                            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                            .size()
+                      : text_size(metrics, text);
+            if (needed.width() > room.width() || needed.height() > room.height()) {
+                cut_off.insert(describe(widget) + " \"" + text.toStdString() + "\" needs " +
+                               std::to_string(needed.width()) + "x" +
+                               std::to_string(needed.height()) + " in " +
+                               std::to_string(room.width()) + "x" + std::to_string(room.height()) +
+                               " (" + where + ")");
+            }
+        }
+    }
+
+    // Records every mage panel on show whose look no longer holds at this size: colour point
+    // pills that lose their round ends or run into each other, and a hit point bar too thin
+    // for its panel.
+    void check_panels(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        for (CharacterPanel* panel : screen->findChildren<CharacterPanel*>()) {
+            if (!panel->isVisible() || off_stage(panel, screen)) {
+                continue;
+            }
+            const std::string name = describe(panel) + " (" + where + ")";
+            if (auto* bar = panel->findChild<QWidget*>(QStringLiteral("HPBar"));
+                bar != nullptr && bar->isVisible() && bar->height() < 0.03 * panel->height()) {
+                misshapen.insert(name + ": its HP bar is " + std::to_string(bar->height()) +
+                                 " px high in a panel of " + std::to_string(panel->height()));
+            }
+            std::vector<const detail::ColorChip*> pills;
+            for (const auto* pill : panel->findChildren<detail::ColorChip*>()) {
+                if (pill->isVisible()) {
+                    pills.push_back(pill);
+                }
+            }
+            std::sort(pills.begin(), pills.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+            for (std::size_t i = 0; i < pills.size(); ++i) {
+                const detail::ColorChip* pill = pills[i];
+                const auto* text =
+                    pill->findChild<QLabel*>(pill->objectName() + QStringLiteral("text"));
+                const int text_height = text != nullptr ? text->fontMetrics().height() : 0;
+                if (pill->height() < 1.3 * text_height || pill->radius() > pill->height() / 2.0) {
+                    misshapen.insert(name + ": pill " + pill->objectName().toStdString() + " is " +
+                                     std::to_string(pill->height()) + " px high with a radius of " +
+                                     std::to_string(pill->radius()) + " for text " +
+                                     std::to_string(text_height) + " px high");
+                }
+                if (i > 0) {
+                    const int gap = pill->x() - (pills[i - 1]->x() + pills[i - 1]->width());
+                    if (gap < 0.2 * pill->height()) {
+                        misshapen.insert(name + ": pill " + pill->objectName().toStdString() +
+                                         " is " + std::to_string(gap) +
+                                         " px from the one before it");
+                    }
+                }
+            }
+        }
+    }
+
+    // Records every picture on show that touches or overlaps another beside it, and a band of
+    // nothing in the story's progress panel taller than its title: the panel holds only what
+    // it shows.
+    void check_pictures_and_bands(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        std::vector<std::pair<QRect, const QWidget*>> pictures;
+        for (QLabel* label : screen->findChildren<QLabel*>()) {
+            if (label->isVisible() && !off_stage(label, screen) && !label->pixmap().isNull()) {
+                const QRect placed = label->geometry();
+                for (const auto& [other, other_label] : pictures) {
+                    if (other_label->parentWidget() == label->parentWidget() &&
+                        placed.adjusted(-1, -1, 1, 1).intersects(other)) {
+                        misshapen.insert(describe(label) + " touches " + describe(other_label) +
+                                         " (" + where + ")");
+                    }
+                }
+                pictures.emplace_back(placed, label);
+            }
+        }
+        auto* journey = screen->findChild<QWidget*>(QStringLiteral("Journey"));
+        if (journey == nullptr || !journey->isVisible() || off_stage(journey, screen)) {
+            return;
+        }
+        const auto* title = journey->findChild<QWidget*>(QStringLiteral("JourneyTitle"));
+        ASSERT_NE(title, nullptr);
+        std::vector<QRect> rows;
+        for (QObject* child : journey->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget != nullptr && widget->isVisible()) {
+                rows.push_back(widget->geometry());
+            }
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        int reached = 0;
+        int widest_band = 0;
+        for (const QRect& row : rows) {
+            widest_band = std::max(widest_band, row.top() - reached);
+            reached = std::max(reached, row.bottom() + 1);
+        }
+        widest_band = std::max(widest_band, journey->height() - reached);
+        if (widest_band > title->height()) {
+            misshapen.insert(describe(journey) + " holds an empty band " +
+                             std::to_string(widest_band) + " px high, its title " +
+                             std::to_string(title->height()) + " (" + where + ")");
+        }
+    }
+
+    // Records every disabled push button on show whose caption reads at less than 4.5:1
+    // against its face, in the colours the style gives it.
+    void check_disabled_contrast(const char* where) {
+        QWidget* screen = navigator.current();
+        ASSERT_NE(screen, nullptr) << where;
+        for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || button->isEnabled() || off_stage(button, screen) ||
+                button->text().isEmpty()) {
+                continue;
+            }
+            const QPalette& palette = button->palette();
+            QColor face = palette.color(QPalette::Disabled, QPalette::Button);
+            if (face.alpha() == 0) {
+                face = qcolor(theme::background);  // a quiet button shows the table
+            }
+            const double ratio =
+                contrast(palette.color(QPalette::Disabled, QPalette::ButtonText), face);
+            if (ratio < 4.5) {
+                misshapen.insert(describe(button) + " \"" + button->text().toStdString() +
+                                 "\" reads at " + std::to_string(ratio) + ":1 (" + where + ")");
+            }
+        }
+    }
+
     // Opens every screen and the popups and panels a player sees most at the window size,
     // running `check` on each.
     void visit_every_screen(const std::function<void(const char*)>& check) {
         navigator.resize(GetParam());
         settle();
         ASSERT_EQ(navigator.size(), GetParam());
+        // A saved game in slot 2, which the chooser asks before overwriting.
+        create_story_record(w.g);
+        w.g.chosen_save_slot_index = 2;
+        ASSERT_TRUE(setup_save_slots(w.g));
+        ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
+        w.g.story_mode_details = Record::object();
+        w.g.chosen_save_slot_index.reset();
 
         auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
         ASSERT_NE(menu, nullptr);
@@ -482,7 +796,8 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
         check("chooser");
         auto* chooser = menu->findChild<LoadSavePopup*>();
         ASSERT_NE(chooser, nullptr);
-        click(chooser->slot(0));
+        click(chooser->slot(2));
+        check("chooser, overwrite question");
         click(chooser->confirm_button());
         check("chooser, naming dialog");
         click(chooser->close_button());
@@ -502,6 +817,8 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
         key(Qt::Key_B);
 
         create_story_record(w.g);
+        // A blue mage short of gold: the shop shows it what it cannot buy yet.
+        w.g.story_mode_details["blue_mage"]["gold"] = 4;
         auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
         ASSERT_NE(town, nullptr);
         check("town");
@@ -528,6 +845,8 @@ class Layout : public GameWalk, public ::testing::WithParamInterface<QSize> {
     }
 
     std::set<std::string> misplaced;
+    std::set<std::string> cut_off;
+    std::set<std::string> misshapen;
 };
 
 TEST_P(Layout, EveryScreenKeepsItsControlsInsideAndApart) {
@@ -566,8 +885,44 @@ TEST_P(Layout, TextGrowsWithTheWindow) {
                                << ":" << listing(small);
 }
 
+TEST_P(Layout, EveryCaptionFitsItsControl) {
+    visit_every_screen([this](const char* where) { check_text_fits(where); });
+    EXPECT_TRUE(cut_off.empty()) << cut_off.size() << " texts cut off at " << GetParam().width()
+                                 << "x" << GetParam().height() << ":" << listing(cut_off);
+}
+
+TEST_P(Layout, PanelsPicturesAndColoursKeepTheirLook) {
+    visit_every_screen([this](const char* where) {
+        check_panels(where);
+        check_pictures_and_bands(where);
+        check_disabled_contrast(where);
+    });
+    EXPECT_TRUE(misshapen.empty()) << misshapen.size() << " looks lost at " << GetParam().width()
+                                   << "x" << GetParam().height() << ":" << listing(misshapen);
+}
+
+// The colours of what cannot be used yet, as the style paints them: readable all the same.
+TEST(DisabledText, ReadsAtFourAndAHalfToOneOrBetterOnItsFace) {
+    const struct {
+        const char* what;
+        theme::Rgb text;
+        theme::Rgb face;
+    } pairs[] = {
+        {"a disabled button", theme::disabled_text, theme::disabled},
+        {"a quiet disabled button on the table", theme::text_muted, theme::background},
+        {"a disabled card's name on its plate", theme::text_muted, theme::ink},
+    };
+    for (const auto& p : pairs) {
+        EXPECT_GE(contrast(qcolor(p.text), qcolor(p.face)), 4.5) << p.what;
+    }
+    const QPalette palette = style::palette();
+    EXPECT_GE(contrast(palette.color(QPalette::Disabled, QPalette::ButtonText),
+                       palette.color(QPalette::Disabled, QPalette::Button)),
+              4.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, Layout,
-                         ::testing::Values(QSize(1024, 640), QSize(3840, 2160)),
+                         ::testing::Values(QSize(1024, 640), QSize(1280, 720), QSize(3840, 2160)),
                          [](const ::testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" +
                                     std::to_string(size.param.height());

@@ -78,6 +78,15 @@ class ClosingTheWindow : public ::testing::Test {
         ASSERT_TRUE(load_story(w.g, 1));
     }
 
+    // Ctrl+Q where the keyboard sends it; gives whether the window closed.
+    bool press_control_q() {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &app.window(), Qt::Key_Q,
+                        Qt::ControlModifier);
+        settle();
+        return !app.window().isVisible();
+    }
+
     // A new story begun in slot 1, whose file still says it is free.
     void begin_new_story() {
         w.g.chosen_save_slot_index = 1;
@@ -256,6 +265,64 @@ TEST_F(ClosingTheWindow, WithNothingToLoseClosesAtOnce) {
         EXPECT_FALSE(app.window().isVisible());
         EXPECT_EQ(ends, 0) << "the window's own end, as ever";
         w.g.story_mode_details = Record::object();
+    }
+}
+
+// Ctrl+Q is the close button's twin: the same question where there is something to lose,
+// the same close where there is not, and never the battle menu's Quit, whose key is Q.
+TEST_F(ClosingTheWindow, ControlQAsksWhatTheCloseButtonAsks) {
+    const struct {
+        const char* what;
+        std::function<void(ClosingTheWindow&)> go;
+        bool asks;
+    } cases[] = {
+        {"the town with a new story",
+         [](ClosingTheWindow& t) {
+             t.begin_new_story();
+             t.start(ScreenKind::StoryMode);
+         },
+         true},
+        {"a story battle, its menu open",
+         [](ClosingTheWindow& t) {
+             t.load_saved_story();
+             t.start(ScreenKind::StoryMode);
+             t.fight_from_town();
+             ASSERT_TRUE(t.battle()->engine().bonus_action(ManaColor::blue));
+             t.battle()->engine().show_menu_popup();
+             t.settle();
+         },
+         true},
+        {"the main menu", [](ClosingTheWindow& t) { t.start(ScreenKind::MainMenu); }, false},
+        {"a single fight, its menu open",
+         [](ClosingTheWindow& t) {
+             t.start(ScreenKind::Game);
+             t.click(t.app.navigator().current()->findChild<QAbstractButton*>(
+                 QStringLiteral("Red Bat")));
+             ASSERT_NE(t.battle(), nullptr);
+             t.battle()->engine().show_menu_popup();
+             t.settle();
+             ASSERT_TRUE(t.battle()->engine().menu_popup().quit) << "Q would quit here";
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.go(*this);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+        EXPECT_EQ(press_control_q(), !c.asks);
+        EXPECT_EQ(ends, 0) << "the window's close, not the menu's Quit";
+        if (c.asks) {
+            ASSERT_NE(question(), nullptr);
+            EXPECT_TRUE(question()->text()->text().startsWith(
+                QStringLiteral("Do you want to save before quitting?")));
+            EXPECT_NE(answer("QuitSave"), nullptr);
+            click(answer("Cancel"));
+            EXPECT_EQ(ends, 0);
+            EXPECT_TRUE(app.window().isVisible());
+        }
+        app.window().show();
+        w.g.story_mode_details = Record::object();
+        w.g.chosen_save_slot_index.reset();
     }
 }
 

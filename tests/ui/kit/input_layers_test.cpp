@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QTest>
 
@@ -487,6 +488,32 @@ TEST_F(LayersTest, KeysBehindTheHelpOverTheBattleDoNothing) {
     EXPECT_EQ(w.g.mana.red + w.g.mana.blue + w.g.mana.yellow, 0);
 }
 
+// Ctrl+M and Ctrl+B over the battle menu are not its Main Menu and Back to Battle, however
+// the keys are let go; Q alone is still its Quit.
+TEST_F(LayersTest, ChordsOverTheBattleMenuAreNotItsLetters) {
+    ASSERT_TRUE(active);
+    BattleScreen& screen = battle();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(screen.menu_popup_view()->isVisible());
+    for (Qt::Key letter : {Qt::Key_M, Qt::Key_B}) {
+        SCOPED_TRACE(QKeySequence(letter).toString().toStdString());
+        down(Qt::Key_Control);
+        down(letter);
+        up(Qt::Key_Control);
+        QTest::mouseMove(screen.menu_popup_view());
+        up(letter);
+        settle();
+        EXPECT_EQ(current<BattleScreen>(), &screen);
+        EXPECT_TRUE(screen.menu_popup_view()->isVisible());
+        key(letter, Qt::ControlModifier);
+        EXPECT_EQ(current<BattleScreen>(), &screen);
+        EXPECT_TRUE(screen.menu_popup_view()->isVisible());
+    }
+    EXPECT_EQ(ends, 0);
+    key(Qt::Key_Q);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(LayersTest, TheBattleMenuButtonsAreTabStopsAndTheFirstTakesTheFocus) {
     ASSERT_TRUE(active);
     BattleScreen& screen = battle();
@@ -639,6 +666,27 @@ const Rollover kRollovers[] = {
       {'d', Qt::Key_R, "Blue Mage", 2, 0},
       {'u', Qt::Key_Return, "Blue Mage", 1, 1},
       {'u', Qt::Key_R, "Blue Mage", 1, 1}}},
+    // A letter pressed with Ctrl or Alt is part of a chord for the window, never the
+    // battle's letter, also once the modifier is let go first.
+    {"ControlWithALetterIsNoBattleKey",
+     {{'d', Qt::Key_Control, "Blue Mage", 2, 0},
+      {'d', Qt::Key_R, "Blue Mage", 2, 0},
+      {'u', Qt::Key_Control, "Blue Mage", 2, 0},
+      {'v', Qt::Key_unknown, "Blue Mage", 2, 0},
+      {'u', Qt::Key_R, "Blue Mage", 2, 0},
+      {'d', Qt::Key_R, "Blue Mage", 1, 1},
+      {'u', Qt::Key_R, "Blue Mage", 1, 1}}},
+    {"AltWithALetterIsNoBattleKey",
+     {{'d', Qt::Key_Alt, "Blue Mage", 2, 0},
+      {'d', Qt::Key_R, "Blue Mage", 2, 0},
+      {'u', Qt::Key_R, "Blue Mage", 2, 0},
+      {'u', Qt::Key_Alt, "Blue Mage", 2, 0}}},
+    {"ControlDownStopsALetterHeldBefore",
+     {{'d', Qt::Key_R, "Blue Mage", 1, 1},
+      {'d', Qt::Key_Control, "Blue Mage", 1, 1},
+      {'v', Qt::Key_unknown, "Blue Mage", 1, 1},
+      {'u', Qt::Key_Control, "Blue Mage", 0, 2},
+      {'u', Qt::Key_R, "Blue Mage", 0, 2}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sequences, HeldKeys, ::testing::ValuesIn(kRollovers),

@@ -1,0 +1,76 @@
+#include "ui/kit/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "rules/core/card.h"
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
+#include "rules/data/card_catalogue.h"
+#include "ui/kit/app_paths.h"
+
+namespace kv {
+
+namespace {
+
+std::string qt_lookup(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
+QString translated(const char* context, const std::string& text) {
+    return QCoreApplication::translate(context, text.c_str());
+}
+
+}  // namespace
+
+bool load_translations(QCoreApplication& app, const QLocale& locale) {
+    const QString folder = translations_folder();
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C) {
+            return false;
+        }
+        auto* game = new QTranslator(&app);
+        if (!game->load(language, QStringLiteral("kestrelvaine"), QStringLiteral("_"), folder)) {
+            delete game;
+            continue;
+        }
+        auto* qt = new QTranslator(&app);
+        if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+        } else {
+            delete qt;
+        }
+        QCoreApplication::installTranslator(game);
+        return true;
+    }
+    return false;
+}
+
+Wording translated_wording() {
+    return Wording(qt_lookup);
+}
+
+QString card_name(const CardDefinition& card) {
+    return translated("Card", card.card_name);
+}
+
+QString card_name(const Card& card) {
+    return translated("Card", card.card_name);
+}
+
+QString character_text(const std::string& text) {
+    return translated("Character", text);
+}
+
+QString upgrade_name(const std::string& name) {
+    return translated("Upgrade", name);
+}
+
+QString shown_name(const Globals& g, const Character& character) {
+    return QString::fromStdString(character.shown_name(g));
+}
+
+}  // namespace kv
