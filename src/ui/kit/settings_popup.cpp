@@ -1,13 +1,13 @@
 #include "ui/kit/settings_popup.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSlider>
+#include <QVBoxLayout>
 
 #include "ui/kit/input_layers.h"
 #include "ui/kit/navigator.h"
@@ -30,9 +30,8 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     setAccessibleName(tr("Settings"));
     set_title(tr("Settings"));
 
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
-    int row = 0;
+    // One column, each heading above its controls: it fits however long a language's words.
+    auto* column = new QVBoxLayout;
     auto caption = [this](const QString& text) {
         auto* label = new QLabel(text, card());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -78,9 +77,9 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     pace_row->addStretch(1);
     pace_caption->setBuddy(pace_[0]);
     pace_hint_ = hint();
-    grid->addWidget(pace_caption, row, 0);
-    grid->addWidget(paces, row++, 1);
-    grid->addWidget(pace_hint_, row++, 1);
+    column->addWidget(pace_caption);
+    column->addWidget(paces);
+    column->addWidget(pace_hint_);
 
     reduced_motion_ = new QCheckBox(tr("Reduced motion"), card());
     reduced_motion_->setObjectName(QStringLiteral("ReducedMotion"));
@@ -88,8 +87,8 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     scaler().font(reduced_motion_, 12);
     QLabel* motion_hint = hint();
     motion_hint->setText(tr("Slides, shakes and flashes change at once."));
-    grid->addWidget(reduced_motion_, row++, 1);
-    grid->addWidget(motion_hint, row++, 1);
+    column->addWidget(reduced_motion_);
+    column->addWidget(motion_hint);
     connect(reduced_motion_, &QCheckBox::toggled, this, [this](bool on) {
         Preferences p = Settings::current().get();
         p.reduced_motion = on;
@@ -114,8 +113,8 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     volume_row->addWidget(volume_, 1);
     volume_row->addWidget(volume_value_);
     volume_caption->setBuddy(volume_);
-    grid->addWidget(volume_caption, row, 0);
-    grid->addLayout(volume_row, row++, 1);
+    column->addWidget(volume_caption);
+    column->addLayout(volume_row);
     connect(volume_, &QSlider::valueChanged, this, [this](int value) {
         Preferences p = Settings::current().get();
         p.volume = value;
@@ -126,7 +125,7 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     mute_->setObjectName(QStringLiteral("Mute"));
     mute_->setAccessibleName(tr("Mute"));
     scaler().font(mute_, 12);
-    grid->addWidget(mute_, row++, 1);
+    column->addWidget(mute_);
     connect(mute_, &QCheckBox::toggled, this, [this](bool on) {
         Preferences p = Settings::current().get();
         p.muted = on;
@@ -137,21 +136,20 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     show_odds_->setObjectName(QStringLiteral("ShowOdds"));
     show_odds_->setAccessibleName(show_odds_->text());
     scaler().font(show_odds_, 12);
-    grid->addWidget(show_odds_, row++, 1);
+    column->addWidget(show_odds_);
     connect(show_odds_, &QCheckBox::toggled, this, [this](bool on) {
         Preferences p = Settings::current().get();
         p.show_odds = on;
         keep(p);
     });
 
-    body()->addLayout(grid);
-    scaler().spacing(grid, 12);
-    scaler().also([grid](double scale) { grid->setHorizontalSpacing(style::px(24 * scale)); });
+    body()->addLayout(column);
+    scaler().spacing(column, 8);
 
     close_ = add_button(tr("Close"), QStringLiteral("CloseSettings"), "primary");
     set_keys(close_, close_);
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
-    set_width(0.45, 460, 640);
+    set_width(0.4, 440, 560);
 
     show_preferences();
     connect(&Settings::current(), &Settings::changed, this, &SettingsPopup::show_preferences);
