@@ -990,6 +990,21 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Chance to win: …</source>
+        <translation>Siegchance: …</translation>
+    </message>
+    <message>
+        <source>Chance to win: %1</source>
+        <translation>Siegchance: %1</translation>
+    </message>
+</context>
+<context>
     <name>SaveMessage</name>
     <message>
         <source>OK</source>
@@ -1228,6 +1243,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Battle log</source>
         <translation>Kampfprotokoll</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
     </message>
 </context>
 <context>
@@ -1585,6 +1604,32 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Enemy Ladder</source>
         <translation>Gegner-Rangliste</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HintControl</name>
+    <message>
+        <source>Hint… %1 %</source>
+        <translation>Tipp… %1 %</translation>
+    </message>
+    <message>
+        <source>Suggested turn: %1. Chance to win: %2</source>
+        <translation>Vorschlag für diesen Zug: %1. Siegchance: %2</translation>
+    </message>
+    <message>
+        <source>Hint [I]</source>
+        <translation>Tipp [I]</translation>
+    </message>
+    <message>
+        <source>Hint: light the best next action and its chance to win</source>
+        <translation>Tipp: zeigt die beste nächste Aktion und ihre Siegchance</translation>
+    </message>
+</context>
+<context>
+    <name>kv::HintMarker</name>
+    <message>
+        <source>Hint: %1 to win</source>
+        <translation>Tipp: %1 Siegchance</translation>
     </message>
 </context>
 <context>

@@ -18,15 +18,36 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "ui/battle/battle_screen.h"
+#include "ui/battle/hint_control.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
+#include "ui/kit/settings.h"
+#include "ui/kit/sliced_run.h"
 
 namespace kv::shots {
 namespace {
 
 // Longest a battle may take before we give up on it: the enemy pauses 1.5 s after each pass.
 constexpr int kBattleTimeoutMs = 180000;
+// Longest the advisor's look ahead may take on the event loop.
+constexpr int kAdvisorTimeoutMs = 30000;
+
+// The odds shown for a picture or two; the choice the run began with comes back afterwards.
+class OddsShown {
+  public:
+    OddsShown() : before_(Settings::current().get()) {
+        Preferences shown = before_;
+        shown.show_odds = true;
+        Settings::current().set(shown);
+    }
+    ~OddsShown() { Settings::current().set(before_); }
+    OddsShown(const OddsShown&) = delete;
+    OddsShown& operator=(const OddsShown&) = delete;
+
+  private:
+    Preferences before_;
+};
 
 }  // namespace
 
@@ -155,6 +176,9 @@ void ScreenshotTour::story() {
         click(QString::fromLatin1(foe));
         expect_screen(ScreenKind::Battle, "a story battle from the ladder");
         settle(kEffectWaitMs);
+        if (QLatin1String(foe) == QLatin1String("Wolf")) {
+            shoot_hint();
+        }
         play_to_victory(QString());
         click(QStringLiteral("ReturnToTown"), seen<QWidget>(QStringLiteral("MenuPopup")));
         expect_screen(ScreenKind::StoryMode, "the town after a won story battle");
@@ -354,6 +378,32 @@ void ScreenshotTour::take_mage_action() {
         return;
     }
     fail(QStringLiteral("a mage's turn with nothing to press"));
+}
+
+// A hint for the first turn of the battle shown, with the chance to win beside the enemy.
+void ScreenshotTour::shoot_hint() {
+    if (!active_is_mage()) {
+        fail(QStringLiteral("the battle did not open on a mage's turn"));
+    }
+    const OddsShown odds;
+    key(Qt::Key_I);
+    wait_for_advisor();
+    if (battle().hint()->lit() == nullptr || !in_view(battle().hint()->marker())) {
+        fail(QStringLiteral("the hint key lit no control"));
+    }
+    shoot(QStringLiteral("hint.png"));
+}
+
+void ScreenshotTour::wait_for_advisor() {
+    QElapsedTimer clock;
+    clock.start();
+    while (SlicedRun::any_running()) {
+        if (clock.elapsed() > kAdvisorTimeoutMs) {
+            fail(QStringLiteral("the advisor did not finish its look ahead"));
+        }
+        settle(10);
+    }
+    settle(kEffectWaitMs);
 }
 
 void ScreenshotTour::expect_popup_title(const QString& title, const char* what) {

@@ -36,6 +36,9 @@ class ScreenshotTour : public Photographer {
     void play_to_victory(const QString& enemy_shot);
     void take_mage_action();
     void expect_popup_title(const QString& title, const char* what);
+    void shoot_hint();
+    // Lets the hint's search and the odds' estimate run to their ends.
+    void wait_for_advisor();
 };
 
 }  // namespace shots

@@ -12,8 +12,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMainWindow>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -38,13 +38,11 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // And the game's own settings, not the player's: a config folder of the run's own.
-    QTemporaryDir config;
-    if (!config.isValid()) {
-        std::fprintf(stderr, "kestrelvaine-screenshots: no temporary folder for the settings\n");
-        return 1;
+    // Preferences of the run's own, the game's defaults, never the player's.
+    const QTemporaryDir preferences;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, preferences.path());
     }
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));

@@ -22,15 +22,12 @@ int main(int argc, char** argv) {
     screens.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    // A settings file of this run's own: ctest runs many of these programs side by side, and
-    // a test that changes the player's choices (reduced motion, the enemy's pace) must not
-    // change them for a test starting in another.
-    QTemporaryDir config;
-    if (!config.isValid()) {
-        return 1;
+    // Preferences of this run's own, from the defaults: the test runs in parallel would
+    // otherwise share one file, and one run's choices would leak into the next.
+    const QTemporaryDir preferences;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, preferences.path());
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -17,7 +17,9 @@
 #include "rules/core/save_slots.h"
 #include "rules/core/timings.h"
 #include "ui/battle/battle_key_map.h"
+#include "ui/battle/battle_odds.h"
 #include "ui/battle/battle_quit_question.h"
+#include "ui/battle/hint_control.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/kit/application.h"
@@ -52,6 +54,11 @@ QPushButton* control(const QString& name, const QString& caption, const QString&
     b->setMinimumHeight(40);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return b;
+}
+
+// Where a colour's counter and bonus button stand in their rows: blue, red, yellow.
+int colour_slot(ManaColor color) {
+    return color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2;
 }
 
 }  // namespace
@@ -116,7 +123,11 @@ void BattleScreen::build() {
     enemies->setObjectName(QStringLiteral("EnemyList"));
     enemy_list_ = new QVBoxLayout(enemies);
     enemy_list_->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(enemies, 3);
+    auto* enemy_column = new QVBoxLayout;
+    enemy_column->addWidget(enemies, 1);
+    odds_ = new BattleOdds(engine_, container_);
+    enemy_column->addWidget(odds_);
+    top->addLayout(enemy_column, 3);
 
     enemy_card_area_ = new QWidget(container_);
     enemy_card_area_->setObjectName(QStringLiteral("EnemyCardPlayed"));
@@ -195,6 +206,11 @@ void BattleScreen::build() {
     end_turn_ = control(QStringLiteral("EndTurn"), tr("End Turn [E]"), tr("End Turn"), container_);
     style::set_role(end_turn_, "primary");
     connect(end_turn_, &QPushButton::clicked, this, [this] { engine_.press_end_turn(); });
+    // Its caption and tooltip follow the hint's progress.
+    hint_button_ = control(QStringLiteral("Hint"), {}, tr("Hint"), container_);
+    hint_ = new HintControl(engine_, hint_button_,
+                            [this](const MageAction& action) { return control_of(action); });
+    buttons->addWidget(hint_button_, 1);
     buttons->addWidget(undo_, 1);
     buttons->addWidget(end_turn_, 1);
     middle->addLayout(buttons);
@@ -256,7 +272,7 @@ CharacterPanel* BattleScreen::panel_of(const Character& character) const {
 }
 
 ManaCounter* BattleScreen::mana_counter(ManaColor color) const {
-    return mana_[color == ManaColor::blue ? 0 : color == ManaColor::red ? 1 : 2];
+    return mana_[colour_slot(color)];
 }
 
 void BattleScreen::card_played(Character&, const Card&) {
@@ -291,11 +307,39 @@ void BattleScreen::enemy_card_changed(const Card* card) {
 void BattleScreen::menu_popup_changed() {
     popup_view_->show_state(engine_.menu_popup());
     sounds_.menu_popup_changed();
+    // The end of the battle comes with its popup alone, and ends the hints.
+    if (built_ && engine_.is_over())
+        battle_changed();
 }
 
 void BattleScreen::turn_began(Character&) {
     if (built_)
         rebuild_hand();
+}
+
+void BattleScreen::battle_changed() {
+    hint_->battle_changed();
+    odds_->battle_changed();
+}
+
+QWidget* BattleScreen::control_of(const MageAction& action) const {
+    switch (action.kind) {
+        case MageAction::Kind::hand_card: {
+            const Character* active = engine_.active();
+            if (active == nullptr || action.hand_index >= active->pile_hand.size())
+                return nullptr;
+            for (CardView* view : hand_views_) {
+                if (&view->card() == active->pile_hand[action.hand_index])
+                    return view;
+            }
+            return nullptr;
+        }
+        case MageAction::Kind::bonus:
+            return bonus_[colour_slot(action.color)];
+        case MageAction::Kind::end_turn:
+            return end_turn_;
+    }
+    return nullptr;
 }
 
 void BattleScreen::rebuild_hand() {
@@ -331,6 +375,7 @@ void BattleScreen::refreshed() {
     }
     log_->set_markup(g_.status_text);
     controls_changed();
+    battle_changed();
 }
 
 void BattleScreen::controls_changed() {
@@ -341,6 +386,7 @@ void BattleScreen::controls_changed() {
     undo_->setEnabled(controls.undo);
     for (QPushButton* bonus : bonus_)
         bonus->setEnabled(controls.bonus);
+    hint_->battle_changed();
 }
 
 void BattleScreen::update_mana_ui() {
@@ -353,8 +399,10 @@ void BattleScreen::update_mana_ui() {
 }
 
 void BattleScreen::mana_changed() {
-    if (built_)
+    if (built_) {
         update_mana_ui();
+        battle_changed();
+    }
 }
 
 void BattleScreen::enemy_pause_started() {
@@ -459,6 +507,12 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
     if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
         return false;
     }
+    // The hint key acts once for each press, and only on the battle itself, uncovered.
+    if (HintControl::is_hint_key(event)) {
+        if (top == nullptr && !menu_shown && in_view(container_))
+            hint_->request();
+        return true;
+    }
     // A letter pressed with Ctrl, Alt or Meta belongs to the window's command (Ctrl+Q), never
     // to the battle.
     std::set<BattleKey> held;
@@ -502,7 +556,8 @@ void BattleScreen::scale_with_window() {
     auto* scaler = new Scaler(this);
     scaler->font(active_label_, 15, true);
     scaler->font(pool_label_, 11);
-    for (QPushButton* b : {end_turn_, undo_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
+    for (QPushButton* b :
+         {end_turn_, undo_, hint_button_, menu_, bonus_[0], bonus_[1], bonus_[2]}) {
         scaler->font(b, 11, true);
         scaler->min_height(b, 40);
     }
@@ -513,6 +568,7 @@ void BattleScreen::scale_with_window() {
         scaler->fixed_height(counter, 44);
     }
     scaler->font(log_, 9.5);
+    scaler->font(odds_, 11, true);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.

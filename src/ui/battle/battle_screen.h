@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "rules/battle/advisor.h"
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_keys.h"
 #include "rules/battle/battle_listener.h"
@@ -22,12 +23,14 @@ class QVBoxLayout;
 
 namespace kv {
 
+class BattleOdds;
 class BattleQuitQuestion;
 class CardLibrary;
 class CardView;
 class CharacterPanel;
 class ConfirmDialog;
 class ElidedLabel;
+class HintControl;
 class HowToPlayPopup;
 class ManaCounter;
 class MenuPopupView;
@@ -54,6 +57,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     HowToPlayPopup* help_popup() const { return help_; }
     SlidingPanels* panels() const { return slides_.get(); }
     CardLibrary* card_library() const { return library_; }
+    HintControl* hint() const { return hint_; }
+    BattleOdds* odds() const { return odds_; }
     // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
     // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
@@ -100,6 +105,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void switch_to_battle();
     void return_to_town();
     void scale_with_window();
+    // The hint goes out and the odds are estimated afresh.
+    void battle_changed();
+    QWidget* control_of(const MageAction& action) const;
 
     Globals& g_;
     BattleEngine engine_;
@@ -128,6 +136,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     QPushButton* undo_ = nullptr;
     QPushButton* bonus_[3] = {};
     QPushButton* menu_ = nullptr;
+    QPushButton* hint_button_ = nullptr;
+    HintControl* hint_ = nullptr;
+    BattleOdds* odds_ = nullptr;
     RichTextView* log_ = nullptr;
     MenuPopupView* popup_view_ = nullptr;
     HowToPlayPopup* help_ = nullptr;

@@ -44,6 +44,9 @@ class CardView : public QAbstractButton {
     // The colour laid over the card, or an invalid colour when there is none.
     QColor overlay_color() const;
 
+    // The 5:7 card inside the widget's rectangle, centred: the shape a player sees.
+    QRectF card_rect() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -57,8 +60,6 @@ class CardView : public QAbstractButton {
     bool hitButton(const QPoint& pos) const override;
 
   private:
-    // The 5:7 card inside the widget's rectangle, centred.
-    QRectF card_rect() const;
     // Draws the card as it stands; paintEvent keeps the result by picture_key.
     void paint_card(QPainter& p) const;
     QString picture_key(qreal ratio) const;

@@ -57,6 +57,16 @@ void LadderButton::set_scale(double scale) {
     update();
 }
 
+void LadderButton::set_odds_text(const QString& text) {
+    if (text == odds_text_) {
+        return;
+    }
+    odds_text_ = text;
+    setAccessibleDescription(text.isEmpty() ? description_
+                                            : text + QStringLiteral(". ") + description_);
+    update();
+}
+
 QSize LadderButton::sizeHint() const {
     return {px(360 * scale_), px(110 * scale_)};
 }
@@ -179,6 +189,9 @@ void LadderButton::paintEvent(QPaintEvent*) {
     QString standing = standing_caption(standing_);
     if (standing_ == LadderStanding::locked) {
         standing = tr("%1: beat the foe above").arg(standing);
+    }
+    if (!odds_text_.isEmpty()) {
+        standing += QStringLiteral("  \u00b7  ") + odds_text_;
     }
     painter.setPen(standing_color);
     painter.drawText(QRectF(words.left(), y + small_metrics.height() * 0.15, words.width(),

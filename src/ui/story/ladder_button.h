@@ -26,6 +26,10 @@ class LadderButton : public HoverButton {
     LadderStanding standing() const { return standing_; }
     int ladder_index() const { return ladder_index_; }
     void set_scale(double scale);
+    // The chance to win against this enemy ("Chance to win: 62 %"), written after where it
+    // stands; empty for none.
+    void set_odds_text(const QString& text);
+    const QString& odds_text() const { return odds_text_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +40,7 @@ class LadderButton : public HoverButton {
   private:
     QString picture_;
     QString description_;
+    QString odds_text_;
     int ladder_index_;
     LadderStanding standing_;
     double scale_ = 1.0;

@@ -22,6 +22,7 @@
 #include "ui/library/card_library.h"
 #include "ui/story/enemy_ladder.h"
 #include "ui/story/journey_panel.h"
+#include "ui/story/ladder_odds.h"
 #include "ui/story/save_message.h"
 #include "ui/story/shop_panel.h"
 #include "ui/story/statistics_popup.h"
@@ -85,6 +86,7 @@ TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
     // Made after the party: Tab goes from the town's buttons to the mages, then to the foes.
     ladder_ = new EnemyLadder(g_, story_container_, *scaler_);
     connect(ladder_, &EnemyLadder::enemy_pressed, this, &TownScreen::on_enemy_pressed);
+    ladder_odds_ = new LadderOdds(g_, *ladder_);
     journey_ = new JourneyPanel(story_container_, *scaler_);
     auto* party_column = new QVBoxLayout;
     party_column->addWidget(party_list_, 1);
@@ -252,6 +254,8 @@ void TownScreen::refresh_ui() {
         panel->refresh_ui(g_);
     }
     journey_->show_story(g_);
+    // Purchases, upgrades and deck edits come back to the town through here.
+    ladder_odds_->party_maybe_changed();
 }
 
 void TownScreen::on_enemy_pressed(QAbstractButton* button) {

@@ -23,6 +23,7 @@ class EnemyLadder;
 class Globals;
 class HowToPlayPopup;
 class JourneyPanel;
+class LadderOdds;
 class LoadSavePopup;
 class SaveMessage;
 class Scaler;
@@ -54,6 +55,8 @@ class TownScreen : public Screen {
     const std::vector<CharacterPanel*>& mage_panels() const { return mage_panels_; }
     // In ladder order.
     const std::vector<LadderButton*>& enemy_buttons() const;
+    // The chance to win against the next foe, on its rung while the odds are wanted.
+    LadderOdds* ladder_odds() const { return ladder_odds_; }
 
     QWidget* story_container() const { return story_container_; }
     QWidget* confirm_dialog() const;
@@ -132,6 +135,7 @@ class TownScreen : public Screen {
     QWidget* party_list_ = nullptr;
     JourneyPanel* journey_ = nullptr;
     EnemyLadder* ladder_ = nullptr;
+    LadderOdds* ladder_odds_ = nullptr;
 
     ConfirmDialog* confirm_dialog_ = nullptr;
     QWidget* main_menu_confirm_ = nullptr;

@@ -31,8 +31,10 @@
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
+#include "support/advisor.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
+#include "ui/battle/hint_control.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/frontend/app.h"
 #include "ui/frontend/main_menu.h"
@@ -57,6 +59,8 @@
 namespace kv {
 namespace {
 
+using testing::OddsShown;
+using testing::run_sliced_work;
 using testing::TempFolder;
 using testing::World;
 
@@ -331,6 +335,13 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     }
     settle();
     check_names("battle");
+    {
+        const OddsShown odds;
+        key(Qt::Key_I);
+        ASSERT_TRUE(run_sliced_work());
+        ASSERT_NE(battle->hint()->lit(), nullptr);
+        check_names("battle, a hint and the odds shown");
+    }
     key(Qt::Key_Escape);
     check_names("battle menu");
     click(battle->menu_popup_view()->help());
@@ -812,6 +823,13 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
         }
         settle();
         check("battle");
+        {
+            const OddsShown odds;
+            key(Qt::Key_I);
+            ASSERT_TRUE(run_sliced_work());
+            ASSERT_NE(battle->hint()->lit(), nullptr);
+            check("battle, a hint and the odds");
+        }
         key(Qt::Key_Escape);
         check("battle menu");
         key(Qt::Key_B);
@@ -822,6 +840,11 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
         auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
         ASSERT_NE(town, nullptr);
         check("town");
+        {
+            const OddsShown odds;
+            ASSERT_TRUE(run_sliced_work());
+            check("town, the odds on the ladder");
+        }
         press(QStringLiteral("Stats"));
         check("statistics");
         press(QStringLiteral("CloseStats"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+
+#include "ui/kit/settings.h"
+#include "ui/kit/sliced_run.h"
+
+namespace kv::testing {
+
+// Drives the event loop until no sliced run (the advisor's look ahead) has work under way, as
+// the game runs them: a slice on each turn of the loop. False when work is still running
+// after far more turns than any search takes.
+inline bool run_sliced_work() {
+    for (int turn = 0; turn < 100000 && SlicedRun::any_running(); ++turn) {
+        QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    return !SlicedRun::any_running();
+}
+
+// The chance to win shown or hidden for one test; the preference as it was comes back after.
+class OddsShown {
+  public:
+    explicit OddsShown(bool shown = true) : before_(Settings::current().get()) { set(shown); }
+    ~OddsShown() { Settings::current().set(before_); }
+    OddsShown(const OddsShown&) = delete;
+    OddsShown& operator=(const OddsShown&) = delete;
+
+    void set(bool shown) {
+        Preferences wanted = Settings::current().get();
+        wanted.show_odds = shown;
+        Settings::current().set(wanted);
+    }
+
+  private:
+    Preferences before_;
+};
+
+}  // namespace kv::testing
