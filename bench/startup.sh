@@ -9,12 +9,16 @@
 #   later  every start after that: the folders an earlier start has used.
 # The two programs take turns, run by run, so that a busy moment of the machine hits both
 # alike; the figures are the medians. The game writes nothing to the cache folder; the last
-# line says whether that held.
+# line says whether that held. With SOUND=1 the game is timed to the end of setting its sound
+# up, which comes after its first frame, instead.
 set -euo pipefail
 build="${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}"
 runs="${2:-31}"
 platforms="${PLATFORMS:-offscreen xcb}"
 export KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1
+if [[ -n "${SOUND:-}" ]]; then
+  export KESTRELVAINE_EXIT_AFTER_SOUND=1
+fi
 
 minimal_program="$build/bench/minimal_window"
 game_program="$build/src/kestrelvaine"

@@ -10,6 +10,7 @@
 #include "ui/frontend/scripted_walk.h"
 #include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
+#include "ui/kit/sound_board.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
 
@@ -31,13 +32,22 @@ int main(int argc, char* argv[]) {
 
     kv::App game(g);
     game.remember_window();
-    // For the benchmarks: the program ends once its first screen has been painted, or walks
-    // itself through a first evening of play.
-    std::function<void()> after_first_frame;
-    if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
+    // The sound is set up once the first screen has been painted: the start waits for none
+    // of it. For the benchmarks the program ends at its first frame instead (or once its
+    // sound is set up, too), or walks itself through a first evening of play.
+    std::function<void()> after_first_frame = [] { kv::start_sound(); };
+    if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_SOUND")) {
+        after_first_frame = [] {
+            kv::start_sound();
+            QApplication::quit();
+        };
+    } else if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
         after_first_frame = [] { QApplication::quit(); };
     } else if (qEnvironmentVariableIsSet("KESTRELVAINE_SCRIPTED_WALK")) {
-        after_first_frame = [&game] { kv::start_scripted_walk(game); };
+        after_first_frame = [&game] {
+            kv::start_sound();
+            kv::start_scripted_walk(game);
+        };
     }
     game.start(kv::ScreenKind::Game, std::move(after_first_frame));
     return QApplication::exec();

@@ -1987,6 +1987,81 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
 </context>
 <context>
+    <name>kv::SettingsPopup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Enemy pace</source>
+        <translation>Zugtempo des Gegners</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>Enemy pace: %1</source>
+        <translation>Zugtempo des Gegners: %1</translation>
+    </message>
+    <message>
+        <source>Reduced motion</source>
+        <translation>Weniger Bewegung</translation>
+    </message>
+    <message>
+        <source>Slides, shakes and flashes change at once.</source>
+        <translation>Gleiten, Wackeln und Aufblitzen springen gleich ans Ende.</translation>
+    </message>
+    <message>
+        <source>Sound volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Mute  [F8]</source>
+        <translation>Stumm  [F8]</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Show chance to win</source>
+        <translation>Siegchance zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The enemy waits 1.5 seconds after each of its actions.</source>
+        <translation>Der Gegner wartet nach jeder seiner Aktionen 1,5 Sekunden.</translation>
+    </message>
+    <message>
+        <source>The enemy waits half a second after each of its actions.</source>
+        <translation>Der Gegner wartet nach jeder seiner Aktionen eine halbe Sekunde.</translation>
+    </message>
+    <message>
+        <source>The enemy plays its whole turn at once.</source>
+        <translation>Der Gegner spielt seinen ganzen Zug auf einmal.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Settings (Ctrl+,)</source>
+        <translation>Einstellungen (Strg+,)</translation>
+    </message>
+</context>
+<context>
     <name>kv::ShopPanel</name>
     <message>
         <source>Shop</source>
@@ -2162,6 +2237,10 @@ Deine Geschichte ist noch da, nichts ist verloren. Schaffe etwas Platz auf dem D
     <message>
         <source>No save slot was chosen, so nothing was written. Save again to choose a slot.</source>
         <translation>Es wurde kein Speicherplatz gewählt, daher wurde nichts gespeichert. Speichere erneut, um einen Platz zu wählen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 </TS>

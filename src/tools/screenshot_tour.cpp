@@ -153,6 +153,17 @@ void ScreenshotTour::main_menu() {
     shoot(QStringLiteral("card-library.png"));
     click(QStringLiteral("back_button"), library);
     settle(kSlideWaitMs);
+
+    // The settings, with the focus on the enemy's pace; Esc closes them, and the menu stays.
+    click(QStringLiteral("Settings"));
+    QWidget* settings = seen<QWidget>(QStringLiteral("SettingsPopup"));
+    settle(kEffectWaitMs);
+    shoot(QStringLiteral("settings.png"));
+    key(Qt::Key_Escape);
+    if (in_view(settings)) {
+        fail(QStringLiteral("the settings stayed open after Esc"));
+    }
+    expect_screen(ScreenKind::MainMenu, "the main menu after the settings closed");
 }
 
 void ScreenshotTour::story() {

@@ -239,6 +239,8 @@ bool BattleEngine::check_for_game_over() {
 void BattleEngine::card_played_func(Card& card) {
     last_hit_ = {};
     Character& player = *g_.active_char;
+    if (listener_)
+        listener_->card_played(player, card);
     const bool counting = player.is_mage() && story();
     Record& record = g_.story_mode_details;
     if (counting)

@@ -11,6 +11,8 @@ class BattleListener {
   public:
     virtual ~BattleListener() = default;
 
+    // A card of `player`'s hand was played, a mage's or the enemy's; its effects follow.
+    virtual void card_played(Character& /*player*/, const Card& /*card*/) {}
     // Hit points were lowered: the damage flash and shake; the fallen look is in the model.
     virtual void character_damaged(Character& /*character*/) {}
     // The enemy-card area shows this card now; null when it was emptied.

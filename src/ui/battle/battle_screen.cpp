@@ -101,6 +101,7 @@ void BattleScreen::leaving() {
     stop_listening();
     engine_.set_listener(nullptr);
     pause_waiting_ = false;
+    enemy_pause_ = nullptr;  // goes with lifetime()
 }
 
 void BattleScreen::build() {
@@ -284,6 +285,10 @@ ManaCounter* BattleScreen::mana_counter(ManaColor color) const {
     return mana_[colour_slot(color)];
 }
 
+void BattleScreen::card_played(Character&, const Card&) {
+    sounds_.card_played();
+}
+
 void BattleScreen::character_damaged(Character& character) {
     if (!built_) {
         damaged_before_build_.push_back(&character);
@@ -291,6 +296,7 @@ void BattleScreen::character_damaged(Character& character) {
     }
     if (CharacterPanel* panel = panel_of(character))
         panel->play_damage_effect();
+    sounds_.character_damaged(character);
 }
 
 void BattleScreen::enemy_card_changed(const Card* card) {
@@ -311,6 +317,7 @@ void BattleScreen::enemy_card_changed(const Card* card) {
 void BattleScreen::menu_popup_changed() {
     refusal_note_->dismiss();
     popup_view_->show_state(engine_.menu_popup());
+    sounds_.menu_popup_changed();
     // The end of the battle comes with its popup alone, and ends the hints.
     if (built_ && engine_.is_over())
         battle_changed();
@@ -400,8 +407,12 @@ void BattleScreen::controls_changed() {
 }
 
 void BattleScreen::update_mana_ui() {
-    for (ManaColor color : kManaColors)
+    bool gained = false;
+    for (ManaColor color : kManaColors) {
+        gained = gained || g_.mana[color] > mana_counter(color)->shown();
         mana_counter(color)->show_amount(g_.mana[color]);
+    }
+    sounds_.mana_shown(gained);
 }
 
 void BattleScreen::mana_changed() {
@@ -414,12 +425,33 @@ void BattleScreen::mana_changed() {
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
     show_enemy_play();
+    const int pause = enemy_pause_ms(Settings::current().get().enemy_pace);
     // The pause belongs to the screen: once the screen is left, the pass never runs.
-    QTimer::singleShot(enemy_pause_ms(Settings::current().get().enemy_pace), lifetime(), [this] {
-        pause_waiting_ = false;
-        hide_enemy_play();
-        engine_.continue_enemy_turn();
-    });
+    if (pause > 0) {
+        if (enemy_pause_ == nullptr) {
+            enemy_pause_ = new QTimer(lifetime());
+            enemy_pause_->setSingleShot(true);
+            connect(enemy_pause_, &QTimer::timeout, this, [this] { end_enemy_pause(); });
+        }
+        enemy_pause_->start(pause);
+        return;
+    }
+    // No pause at all: the next pass on the next turn of the event loop, with no timer left
+    // running. Only the call queued for this pass may run it.
+    const int pass = ++instant_passes_;
+    QMetaObject::invokeMethod(
+        lifetime(),
+        [this, pass] {
+            if (pass == instant_passes_)
+                end_enemy_pause();
+        },
+        Qt::QueuedConnection);
+}
+
+void BattleScreen::end_enemy_pause() {
+    pause_waiting_ = false;
+    hide_enemy_play();
+    engine_.continue_enemy_turn();
 }
 
 void BattleScreen::show_enemy_play() {

@@ -10,6 +10,7 @@
 #include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_keys.h"
 #include "rules/battle/battle_listener.h"
+#include "ui/battle/battle_sounds.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 
@@ -17,6 +18,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QVBoxLayout;
 
 namespace kv {
@@ -59,11 +61,14 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardLibrary* card_library() const { return library_; }
     HintControl* hint() const { return hint_; }
     BattleOdds* odds() const { return odds_; }
-    // A pending enemy pass: the screen's one-shot timer is waiting.
+    // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
+    // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
     // The enemy's play shown large for its pause, and the reason a refused card gives.
     EnemyPlayView* enemy_play() const { return enemy_play_; }
     RefusalNote* refusal_note() const { return refusal_note_; }
+    // The timer of the enemy's pauses; null until the first pause that takes time.
+    const QTimer* enemy_pause_timer() const { return enemy_pause_; }
 
     // Runs the keyboard handler with these keys held, as every input event does.
     void handle_keys(const std::set<BattleKey>& held);
@@ -81,6 +86,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
 
   private:
     // BattleListener
+    void card_played(Character& player, const Card& card) override;
     void character_damaged(Character& character) override;
     void enemy_card_changed(const Card* card) override;
     void menu_popup_changed() override;
@@ -100,6 +106,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void update_mana_ui();
     void show_enemy_play();
     void hide_enemy_play();
+    void end_enemy_pause();
     void run_action(BattleAction action);
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
@@ -111,9 +118,12 @@ class BattleScreen : public Screen, private BattleListener, private Application:
 
     Globals& g_;
     BattleEngine engine_;
+    BattleSounds sounds_{engine_};
     bool built_ = false;
     bool pause_waiting_ = false;
     CardKeyRefusals refusals_;
+    QTimer* enemy_pause_ = nullptr;  // a child of lifetime(): it goes when the screen is left
+    int instant_passes_ = 0;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "rules/core/timings.h"
 #include "ui/kit/pictures.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/style.h"
 
 namespace kv {
@@ -61,7 +62,7 @@ void ManaCounter::flash(QColor colour) {
     flash_->stop();
     overlay_ = colour;
     overlay_.setAlphaF(0.0f);
-    flash_->start();
+    start_motion(flash_);
 }
 
 void ManaCounter::paintEvent(QPaintEvent*) {

@@ -20,6 +20,7 @@
 #include "ui/kit/load_save_popup.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/settings.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/library/card_library.h"
 #include "ui/story/town_screen.h"
 
@@ -83,6 +84,7 @@ App::App(Globals& g) : g_(g), window_(std::make_unique<GameWindow>()) {
     auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window_.get());
     quit->setContext(Qt::WindowShortcut);
     QObject::connect(quit, &QShortcut::activated, window_.get(), [this] { window_->close(); });
+    add_mute_key(*window_);
 }
 
 App::~App() = default;

@@ -16,6 +16,7 @@
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 
@@ -146,21 +147,34 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     columns->addLayout(menu_side, 3);
     columns->addStretch(1);
 
+    // The foot of the menu: the settings on the left, the version on the right.
+    settings_ = add_settings_button(*this, main_panel_);
+    style::set_role(settings_, "quiet");
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(settings_);
+    foot->addStretch(1);
+    foot->addWidget(version_label_);
+
     auto* page = new QVBoxLayout(main_panel_);
     page->addLayout(columns, 1);
-    page->addWidget(version_label_);
+    page->addLayout(foot);
 
     panels_ = new SlidingPanels(this, main_panel_);
 
     how_to_play_ = new HowToPlayPopup(this);
 
-    // The cancel action ends the program from anywhere on this screen, whatever is shown.
+    // The cancel action ends the program from anywhere on this screen, whatever is shown;
+    // only the settings, which are no part of the menu's own, it closes instead.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     cancel->setAutoRepeat(false);
-    connect(cancel, &QShortcut::activated, this, [this] { this->navigator().end_program(); });
-    connect(cancel, &QShortcut::activatedAmbiguously, this,
-            [this] { this->navigator().end_program(); });
+    auto on_cancel = [this] {
+        if (!close_settings_popup(*this)) {
+            this->navigator().end_program();
+        }
+    };
+    connect(cancel, &QShortcut::activated, this, on_cancel);
+    connect(cancel, &QShortcut::activatedAmbiguously, this, on_cancel);
 
     scale_with_window();
 }
@@ -250,6 +264,8 @@ void MainMenu::scale_with_window() {
         scaler->fixed_height(button, 54);
     }
     scaler->font(version_label_, 11);
+    scaler->font(settings_, 12, true);
+    scaler->min_height(settings_, 42);
 }
 
 LoadSavePopup* attach_save_slot_chooser(MainMenu& menu, Globals& g) {

@@ -75,6 +75,7 @@ class MainMenu : public Screen {
     QLabel* tagline_ = nullptr;
     std::vector<QLabel*> mage_pictures_;
     QLabel* version_label_ = nullptr;
+    QPushButton* settings_ = nullptr;
     HowToPlayPopup* how_to_play_ = nullptr;
     QPointer<QWidget> card_library_;
 };

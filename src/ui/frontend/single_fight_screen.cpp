@@ -17,6 +17,7 @@
 #include "rules/core/globals.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
 
@@ -159,10 +160,13 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
     connect(new_story_, &QPushButton::clicked, this, &SingleFightScreen::on_new_story_pressed);
     connect(quit_, &QPushButton::clicked, this, &SingleFightScreen::on_quit_pressed);
 
+    settings_ = add_settings_button(*this, this);
+
     auto* footer = new QHBoxLayout;
     footer->addWidget(main_menu_);
     footer->addWidget(new_story_);
     footer->addStretch(1);
+    footer->addWidget(settings_);
     footer->addWidget(quit_);
 
     auto* page = new QVBoxLayout(this);
@@ -170,12 +174,18 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
     page->addWidget(single_fight_, 1);
     page->addLayout(footer);
 
-    // The cancel action ends the program at once, without a question.
+    // The cancel action ends the program at once, without a question; only the settings,
+    // which are no part of this screen's own, it closes instead.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     cancel->setAutoRepeat(false);
-    connect(cancel, &QShortcut::activated, this, &SingleFightScreen::on_quit_pressed);
-    connect(cancel, &QShortcut::activatedAmbiguously, this, &SingleFightScreen::on_quit_pressed);
+    auto on_cancel = [this] {
+        if (!close_settings_popup(*this)) {
+            on_quit_pressed();
+        }
+    };
+    connect(cancel, &QShortcut::activated, this, on_cancel);
+    connect(cancel, &QShortcut::activatedAmbiguously, this, on_cancel);
 
     scale_with_window();
 }
@@ -222,7 +232,7 @@ void SingleFightScreen::scale_with_window() {
     });
     scaler->spacing(layout(), 14);
     scaler->spacing(grid_, 14);
-    for (QPushButton* button : {main_menu_, new_story_, quit_}) {
+    for (QPushButton* button : {main_menu_, new_story_, settings_, quit_}) {
         scaler->font(button, 13, true);
         scaler->min_height(button, 46);
         scaler->also([button](double scale) { button->setMinimumWidth(px(150 * scale)); });

@@ -50,6 +50,7 @@ class SingleFightScreen : public Screen {
     std::vector<PortraitButton*> enemy_buttons_;
     QPushButton* main_menu_ = nullptr;
     QPushButton* new_story_ = nullptr;
+    QPushButton* settings_ = nullptr;
     QPushButton* quit_ = nullptr;
 };
 

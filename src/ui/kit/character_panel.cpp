@@ -27,6 +27,7 @@
 #include "ui/kit/panel_look.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/portrait.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
 #include "ui/kit/target_mark.h"
@@ -409,8 +410,13 @@ void CharacterPanel::play_damage_effect() {
     portrait_->set_offset(0);
     status_overlay_->set_colour(kFlashColour);
     status_overlay_->set_opacity(0.0);
-    flash_->start();
-    damage_pause_->start();
+    start_motion(flash_);
+    // The pause is as long as the flash: with reduced motion there is none.
+    if (motion_ms(timings::kDamagePauseMs) == 0) {
+        after_flash();
+    } else {
+        damage_pause_->start();
+    }
 }
 
 void CharacterPanel::after_flash() {
@@ -420,7 +426,7 @@ void CharacterPanel::after_flash() {
         flash_->stop();
     }
     status_overlay_->set_opacity(0.0);
-    shake_->start();
+    start_motion(shake_);
     if (character_.fallen_look) {
         status_overlay_->set_colour(kFallenColour);
         status_overlay_->set_opacity(kFallenOpacity);

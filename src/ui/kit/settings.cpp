@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -89,6 +90,13 @@ int enemy_pause_ms(EnemyPace pace) {
 
 int motion_ms(int ms) {
     return Settings::current().get().reduced_motion ? 0 : ms;
+}
+
+void start_motion(QAbstractAnimation* animation) {
+    animation->start();
+    if (Settings::current().get().reduced_motion) {
+        animation->setCurrentTime(animation->totalDuration());
+    }
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QAbstractAnimation;
 class QSettings;
 
 namespace kv {
@@ -55,5 +56,10 @@ int enemy_pause_ms(EnemyPace pace);
 // An animation's length as the player wants it: `ms`, or 0 with reduced motion, where the
 // animation jumps straight to its end state.
 int motion_ms(int ms);
+
+// Starts `animation`. With reduced motion it goes straight to its end state instead, as if it
+// had run its whole length: its last values are set and finished() is emitted before this
+// returns, so nothing is left running.
+void start_motion(QAbstractAnimation* animation);
 
 }  // namespace kv

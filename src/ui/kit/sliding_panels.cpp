@@ -10,6 +10,8 @@
 
 #include "rules/core/timings.h"
 #include "ui/kit/input_layers.h"
+#include "ui/kit/settings.h"
+#include "ui/kit/sound_board.h"
 
 namespace kv {
 
@@ -90,6 +92,7 @@ void SlidingPanels::open(QWidget* panel) {
     }
     slide(main_panel_, holder_->width());
     slide(panel, 0);
+    play_sound(Sound::slide);
     layers::focus_first(panel);
 }
 
@@ -100,6 +103,7 @@ void SlidingPanels::close(QWidget* panel) {
     }
     slide(panel, -holder_->width());
     slide(main_panel_, 0);
+    play_sound(Sound::slide);
     QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || panel->isAncestorOf(focused)) {
         QPointer<QWidget> opener = e->opener;
@@ -142,7 +146,7 @@ void SlidingPanels::slide(QWidget* panel, int target_x) {
         }
     });
     e->animation = animation;
-    animation->start();
+    start_motion(animation);
 }
 
 void SlidingPanels::follow_resize() {

@@ -22,7 +22,8 @@ bool in_view(const QWidget* widget);
 // The main panel rests at 0, every further panel starts at -width. Opening a panel slides the
 // main panel to +width and the panel to 0; closing slides the panel to -width and the main
 // panel back to 0. A slide lasts timings::kMenuSwitchMs on the in-out "back" curve, which
-// overshoots a little at both ends, and a new slide of a panel takes over from a running one
+// overshoots a little at both ends (with reduced motion the panels are at their rest at once),
+// and a new slide of a panel takes over from a running one
 // from wherever the panel stands. When the holder is resized, every panel takes the new size,
 // and one resting off-screen moves to the new -width or +width; a running slide ends at the
 // same rest in the new width.

@@ -125,6 +125,13 @@ QLineEdit {
 }
 QLineEdit:focus { border-color: @focus; }
 
+QCheckBox, QRadioButton {
+    color: @text; border: 2px solid transparent; border-radius: 8px; padding: 3px 8px;
+}
+QCheckBox:focus, QRadioButton:focus { border-color: @focus; }
+QSlider { border: 2px solid transparent; border-radius: 8px; padding: 2px 6px; }
+QSlider:focus { border-color: @focus; }
+
 QTabWidget::pane { border: 2px solid @border; border-radius: 8px; top: -2px; background: @panel; }
 QTabBar::tab {
     background: @background; color: @muted; border: 2px solid @border;

@@ -17,6 +17,7 @@
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/load_save_popup.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/library/card_library.h"
@@ -165,13 +166,19 @@ void TownScreen::build_header() {
     const TownButton town_buttons[] = {
         {QT_TR_NOOP("Statistics"), "Stats", "", &TownScreen::on_stats_pressed},
         {QT_TR_NOOP("How To Play"), "Help", "", &TownScreen::on_help_pressed},
+        {QT_TR_NOOP("Settings"), "Settings", "", nullptr},  // the kit's: its popup and its key
         {QT_TR_NOOP("Save Game"), "SaveGame", "primary", &TownScreen::on_save_game_pressed},
         {QT_TR_NOOP("Main Menu"), "MainMenu", "", &TownScreen::on_main_menu_pressed},
         {QT_TR_NOOP("Quit"), "Quit", "quiet", &TownScreen::on_quit_pressed},
     };
     for (const TownButton& each : town_buttons) {
-        QPushButton* button = make_button(tr(each.caption), each.name, story_container_, each.role);
-        connect(button, &QPushButton::clicked, this, each.handler);
+        QPushButton* button = nullptr;
+        if (each.handler == nullptr) {
+            button = add_settings_button(*this, story_container_);
+        } else {
+            button = make_button(tr(each.caption), each.name, story_container_, each.role);
+            connect(button, &QPushButton::clicked, this, each.handler);
+        }
         scaler_->font(button, 12, true);
         scaler_->min_height(button, 42);
         buttons->addWidget(button);

@@ -15,6 +15,9 @@ namespace kv::testing {
 
 // Counts what the engine told the screen.
 struct RecordingListener : BattleListener {
+    void card_played(Character& player, const Card& card) override {
+        played.push_back(player.char_name + ": " + card.card_id);
+    }
     void character_damaged(Character& c) override { damaged.push_back(c.char_name); }
     void enemy_card_changed(const Card* card) override {
         shown.push_back(card ? card->card_id : std::string());
@@ -25,6 +28,7 @@ struct RecordingListener : BattleListener {
     void mana_changed() override { ++mana_updates; }
     void enemy_pause_started() override { ++pauses; }
 
+    std::vector<std::string> played;
     std::vector<std::string> damaged;
     std::vector<std::string> shown;
     std::vector<std::string> turns;

@@ -41,6 +41,28 @@ TEST_F(BattleTest, MageAttackHitsTheEnemyUnreducedAndCountsDamage) {
     EXPECT_EQ(story()["total_basic_attack_played"], 1);
 }
 
+TEST_F(BattleTest, EveryCardPlayedIsReportedOnceAndARefusedOneNot) {
+    set_deck("blue_mage", std::vector<std::string>(20, "blue_mega_attack"));
+    set_deck("red_mage", std::vector<std::string>(20, "add_2_red"));
+    set_enemy(std::vector<std::string>(12, "add_1_green"), 8);  // after Blue, before Red
+    start();
+    EXPECT_FALSE(engine.press_hand_card(0)) << "4 blue are needed";
+    EXPECT_TRUE(events.played.empty());
+    w.g.mana.blue = 4;
+    engine.refresh_ui();
+    ASSERT_TRUE(engine.press_hand_card(0));
+    EXPECT_FALSE(engine.press_hand_card(0)) << "played already";
+    ASSERT_TRUE(engine.bonus_action(ManaColor::red));
+    ASSERT_TRUE(engine.press_end_turn());
+    finish_enemy_turn();
+    ASSERT_EQ(active().char_name, "Red Mage");
+    ASSERT_TRUE(engine.press_hand_card(1));
+    EXPECT_EQ(events.played,
+              (std::vector<std::string>{"Blue Mage: blue_mega_attack", "Dummy: add_1_green",
+                                        "Dummy: add_1_green", "Dummy: add_1_green",
+                                        "Dummy: add_1_green", "Red Mage: add_2_red"}));
+}
+
 struct Reduction {
     int bp;
     int expected_reduction;

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
@@ -344,6 +346,89 @@ TEST_F(BattleScreenTest, EnemysManaCardGoesTowardsThePoolWithNoTarget) {
     for (Character* mage : screen->engine().party_in_panel_order())
         EXPECT_FALSE(screen->panel_of(*mage)->targeted());
 }
+
+// The enemy's pause at each pace the player can choose.
+struct PaceCase {
+    const char* name;
+    EnemyPace pace;
+    int pause_ms;  // 0: no timer, the next pass on the next turn of the event loop
+};
+
+class EnemyPaceTest : public BattleScreenTest, public ::testing::WithParamInterface<PaceCase> {
+  protected:
+    void SetUp() override {
+        Preferences p = before_;
+        p.enemy_pace = GetParam().pace;
+        Settings::current().set(p);
+    }
+    void TearDown() override { Settings::current().set(before_); }
+
+    void to_enemy_turn() {
+        while (active().is_mage()) {
+            key(Qt::Key_R);
+            key(Qt::Key_R);
+            key(Qt::Key_E);
+        }
+        ASSERT_TRUE(screen->engine().enemy_pass_pending());
+    }
+    bool pause_timer_running() const {
+        return screen->enemy_pause_timer() != nullptr && screen->enemy_pause_timer()->isActive();
+    }
+
+    Preferences before_ = Settings::current().get();
+};
+
+TEST_P(EnemyPaceTest, EachPassWaitsThePausesOfThePace) {
+    open();
+    to_enemy_turn();
+    const int passes = screen->engine().enemy().ap_max;
+    if (GetParam().pause_ms > 0) {
+        for (int pass = 1; pass <= passes; ++pass) {
+            SCOPED_TRACE(pass);
+            ASSERT_TRUE(pause_timer_running());
+            EXPECT_EQ(screen->enemy_pause_timer()->interval(), GetParam().pause_ms);
+            EXPECT_TRUE(screen->enemy_pause_timer()->isSingleShot());
+            screen->engine().continue_enemy_turn();
+        }
+    } else {
+        // One pass on each turn of the event loop, and no timer waits in between.
+        int turns = 0;
+        while (screen->engine().enemy_pass_pending() && turns <= passes) {
+            EXPECT_FALSE(pause_timer_running());
+            QCoreApplication::processEvents();
+            ++turns;
+        }
+        EXPECT_EQ(turns, passes);
+        EXPECT_EQ(screen->enemy_pause_timer(), nullptr);
+    }
+    EXPECT_FALSE(screen->engine().enemy_pass_pending());
+    EXPECT_TRUE(active().is_mage()) << "the enemy's turn ended and the next began";
+    EXPECT_EQ(screen->enemy_card_view(), nullptr);
+}
+
+TEST_P(EnemyPaceTest, APassPendingWhenTheScreenIsLeftNeverRuns) {
+    open();
+    to_enemy_turn();
+    Character& enemy = screen->engine().enemy();
+    const int ap = enemy.ap_current;
+    const QPointer<QObject> timer = const_cast<QTimer*>(screen->enemy_pause_timer());
+    key(Qt::Key_Escape);
+    key(Qt::Key_M);
+    ASSERT_EQ(navigator.current_kind(), ScreenKind::MainMenu);
+    EXPECT_TRUE(timer.isNull()) << "the pause went with the screen";
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(enemy.ap_current, ap) << "no pass ran after the screen was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, EnemyPaceTest,
+                         ::testing::Values(PaceCase{"Normal", EnemyPace::normal, 1500},
+                                           PaceCase{"Fast", EnemyPace::fast, 500},
+                                           PaceCase{"Instant", EnemyPace::instant, 0}),
+                         [](const ::testing::TestParamInfo<PaceCase>& pace) {
+                             return std::string(pace.param.name);
+                         });
 
 TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
     open("Red Bat");

@@ -300,6 +300,9 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
     ASSERT_NE(menu, nullptr);
     check_names("main menu");
+    press(QStringLiteral("Settings"));
+    check_names("settings");
+    press(QStringLiteral("CloseSettings"));
     press(QStringLiteral("HowToPlay"));
     walk_help(menu->how_to_play(), "main menu help");
     settle();
@@ -794,6 +797,9 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
         auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
         ASSERT_NE(menu, nullptr);
         check("main menu");
+        press(QStringLiteral("Settings"));
+        check("settings");
+        press(QStringLiteral("CloseSettings"));
         press(QStringLiteral("HowToPlay"));
         check("main menu help");
         click(menu->how_to_play()->close_button());

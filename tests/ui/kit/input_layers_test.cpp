@@ -259,10 +259,21 @@ const Scene kScenes[] = {
          t.click("SaveSlot0");
          t.click("Confirm");
      }},
+    {"MainMenuSettings",
+     [](LayersTest& t) {
+         t.main_menu();
+         t.click("Settings");
+     }},
     {"SingleFight",
      [](LayersTest& t) {
          EXPECT_TRUE(t.navigator.switch_to(ScreenKind::Game));
          LayersTest::settle();
+     }},
+    {"SingleFightSettings",
+     [](LayersTest& t) {
+         EXPECT_TRUE(t.navigator.switch_to(ScreenKind::Game));
+         LayersTest::settle();
+         t.click("Settings");
      }},
     {"Town", [](LayersTest& t) { t.town(); }},
     {"TownStatistics",
@@ -274,6 +285,11 @@ const Scene kScenes[] = {
      [](LayersTest& t) {
          t.town();
          t.click("Help");
+     }},
+    {"TownSettings",
+     [](LayersTest& t) {
+         t.town();
+         t.click("Settings");
      }},
     {"TownQuitQuestion",
      [](LayersTest& t) {

@@ -1,0 +1,83 @@
+// The game's sound module: the one part of the game that needs Qt Multimedia. The game loads
+// it after its first frame (start_sound), so the start does not wait for Qt Multimedia and
+// the sound system's libraries to load, and it hands over nothing but the board it makes.
+#include <array>
+#include <memory>
+#include <type_traits>
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "ui/kit/sound_board.h"
+
+namespace kv {
+namespace {
+
+// Plays each sound from its own effect, loaded once; a sound played again while it still
+// sounds starts over.
+class EffectsBoard : public SoundBoard {
+  public:
+    EffectsBoard(const QStringList& files, const QAudioDevice& output) {
+        for (std::size_t i = 0; i < effects_.size() && i < std::size_t(files.size()); ++i) {
+            const QString& file = files.at(static_cast<qsizetype>(i));
+            if (file.isEmpty()) {
+                continue;
+            }
+            auto effect = std::make_unique<QSoundEffect>(output);
+            QSoundEffect* shown = effect.get();
+            // A file that passed the game's check but still cannot be decoded is told of once,
+            // and stays silent.
+            QObject::connect(shown, &QSoundEffect::statusChanged, shown, [shown, file] {
+                if (shown->status() == QSoundEffect::Error) {
+                    qWarning(
+                        "Kestrelvaine: the sound file %s could not be decoded; that sound "
+                        "stays silent",
+                        qUtf8Printable(file));
+                }
+            });
+            effect->setSource(QUrl::fromLocalFile(file));
+            effects_[i] = std::move(effect);
+        }
+    }
+
+    void play(Sound sound) override {
+        QSoundEffect* effect = effects_[static_cast<std::size_t>(sound)].get();
+        if (effect != nullptr && effect->status() != QSoundEffect::Error) {
+            effect->play();
+        }
+    }
+
+    void set_level(double level) override {
+        for (const auto& effect : effects_) {
+            if (effect != nullptr) {
+                effect->setVolume(static_cast<float>(level));
+            }
+        }
+    }
+
+  private:
+    std::array<std::unique_ptr<QSoundEffect>, std::size(kSounds)> effects_;
+};
+
+// Swallows what the sound system says while it looks for an output: on a machine without
+// one (no sound server, a headless run) it complains, and silence is all that follows.
+void hush(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+}  // namespace
+}  // namespace kv
+
+extern "C" Q_DECL_EXPORT kv::SoundBoard* kestrelvaine_make_sound_board(const QStringList& files) {
+    const QtMessageHandler before = qInstallMessageHandler(kv::hush);
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(before);
+    if (output.isNull()) {
+        return nullptr;
+    }
+    return new kv::EffectsBoard(files, output);
+}
+
+// The game looks the entry point up by its name and calls it as a MakeSoundBoard.
+static_assert(std::is_same_v<decltype(&kestrelvaine_make_sound_board), kv::MakeSoundBoard>);
+static_assert(sizeof(kv::kMakeSoundBoardName) == sizeof("kestrelvaine_make_sound_board"));

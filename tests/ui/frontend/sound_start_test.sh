@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The whole program started on a machine without an audio output, ended once its sound is set
+# up: it succeeds and says nothing at all, for a game without sound is nothing wrong.
+#   bash tests/ui/frontend/sound_start_test.sh PROGRAM
+set -euo pipefail
+program="${1:?usage: sound_start_test.sh PROGRAM}"
+folders="$(mktemp -d)"
+trap 'rm -rf "$folders"' EXIT
+mkdir -p "$folders/cache" "$folders/config" "$folders/data" "$folders/runtime"
+chmod 700 "$folders/runtime"
+
+# No sound server to be found, whatever the machine running the test has.
+if ! KESTRELVAINE_EXIT_AFTER_SOUND=1 PULSE_SERVER=unix:/nonexistent/kestrelvaine-test \
+  XDG_RUNTIME_DIR="$folders/runtime" XDG_CACHE_HOME="$folders/cache" \
+  XDG_CONFIG_HOME="$folders/config" XDG_DATA_HOME="$folders/data" \
+  timeout 60 "$program" > /dev/null 2> "$folders/said"; then
+  echo "the program did not end cleanly once its sound was set up:" >&2
+  cat "$folders/said" >&2
+  exit 1
+fi
+if [[ -s "$folders/said" ]]; then
+  echo "the program said something without an audio output:" >&2
+  cat "$folders/said" >&2
+  exit 1
+fi
