@@ -18,8 +18,7 @@ check() {
 }
 
 check rules '#include ["<](ui/|Q)' "the rules include widgets or Qt"
-check ui/kit '#include "ui/(library|battle|story|frontend|sound)/' "a shared widget part includes a screen or the sound module"
-check ui/sound '#include "ui/(library|battle|story|frontend)/' "the sound module includes a screen"
+check ui/kit '#include "ui/(library|battle|story|frontend)/' "a shared widget part includes a screen"
 check ui/library '#include "ui/(battle|story|frontend)/' "the library includes a screen above it"
 check ui/battle '#include "ui/(story|frontend)/' "the battle includes a screen beside or above it"
 check ui/story '#include "ui/(battle|frontend)/' "the town includes a screen beside or above it"

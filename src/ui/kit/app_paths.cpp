@@ -92,20 +92,4 @@ QString sounds_folder() {
     return game_data_folder(QStringLiteral("sounds"));
 }
 
-QString sound_module_path() {
-    const QDir here(QCoreApplication::applicationDirPath());
-    const QString name = QStringLiteral(KV_SOUND_MODULE_NAME);
-    for (const QString& path :
-         {here.filePath(name), here.filePath(QStringLiteral(KV_SOUND_MODULE_INSTALLED) + name)}) {
-        if (QFileInfo::exists(path)) {
-            return path;
-        }
-    }
-#ifdef KV_SOUND_MODULE_BUILT
-    return QStringLiteral(KV_SOUND_MODULE_BUILT);
-#else
-    return here.filePath(name);
-#endif
-}
-
 }  // namespace kv

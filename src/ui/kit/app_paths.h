@@ -26,9 +26,4 @@ QString translations_folder();
 // The folder of the sound effects, found as the pictures are.
 QString sounds_folder();
 
-// The module that plays the sounds through Qt Multimedia: beside the executable in a build
-// tree, in `../lib/kestrelvaine` from the executable's folder in an installation, or where the
-// build made it.
-QString sound_module_path();
-
 }  // namespace kv

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibrary>
 
 #include "ui/kit/app_paths.h"
 #include "ui/kit/settings.h"
@@ -175,13 +174,9 @@ QString sound_file_problem(const QString& path) {
     return format_seen ? QStringLiteral("without sound data") : QStringLiteral("damaged");
 }
 
-SoundSources find_sound_sources() {
-    return {sounds_folder(), sound_module_path()};
-}
-
-void start_sound(const SoundSources& sources) {
-    const QDir folder(sources.folder);
-    if (sources.folder.isEmpty() || !folder.exists()) {
+void start_sound(const QString& folder_path) {
+    const QDir folder(folder_path);
+    if (folder_path.isEmpty() || !folder.exists()) {
         qWarning("Kestrelvaine: no sounds folder was found; the game plays no sound");
         return;
     }
@@ -202,22 +197,7 @@ void start_sound(const SoundSources& sources) {
     if (!any) {
         return;
     }
-    // Never unloaded: the board's code lives in it for the rest of the run.
-    QLibrary module(sources.module);
-    if (!module.load()) {
-        qWarning(
-            "Kestrelvaine: the sound module could not be loaded (%s); the game plays no "
-            "sound",
-            qUtf8Printable(module.errorString()));
-        return;
-    }
-    auto make = reinterpret_cast<MakeSoundBoard>(module.resolve(kMakeSoundBoardName));
-    if (make == nullptr) {
-        qWarning("Kestrelvaine: %s is no sound module of the game's; the game plays no sound",
-                 qUtf8Printable(QDir::toNativeSeparators(sources.module)));
-        return;
-    }
-    std::unique_ptr<SoundBoard> board(make(files));
+    std::unique_ptr<SoundBoard> board = make_effects_board(files);
     if (board == nullptr) {
         return;  // no audio output: silence, and nothing is wrong
     }

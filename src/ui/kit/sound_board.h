@@ -1,7 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
+
+#include "ui/kit/app_paths.h"
 
 namespace kv {
 
@@ -45,25 +49,15 @@ double sound_level(int volume);
 // empty text when it is a WAV file of PCM samples that can be.
 QString sound_file_problem(const QString& path);
 
-// Where the sound comes from: the folder of the sound files, and the module that plays them
-// through Qt Multimedia.
-struct SoundSources {
-    QString folder;
-    QString module;
-};
-SoundSources find_sound_sources();
+// Sets the game's sound up, after its first frame: checks every sound file in `folder` and, when
+// the machine has an audio output, makes the board that plays on it the one in use. A sound file
+// that is missing or damaged is reported once, here, and is never played; the other sounds play all
+// the same. No audio output leaves the game silent without a word.
+void start_sound(const QString& folder = sounds_folder());
 
-// Sets the game's sound up, after its first frame: checks every sound file, loads the module
-// of Qt Multimedia (its own library, so that the game's start does not wait for it to load)
-// and, when the machine has an audio output, makes the board that plays on it the one in use.
-// A sound file that is missing or damaged is reported once, here, and is never played; the
-// other sounds play all the same. No audio output leaves the game silent without a word.
-void start_sound(const SoundSources& sources = find_sound_sources());
-
-// The module's one entry point, found by this name: a board that plays `files` (one path per
-// sound of kSounds, in that order, empty for a sound not to be played) on the machine's audio
-// output, owned by the caller; or null when the machine has no audio output.
-using MakeSoundBoard = SoundBoard* (*)(const QStringList& files);
-inline constexpr char kMakeSoundBoardName[] = "kestrelvaine_make_sound_board";
+// A board that plays `files` (one path per sound of kSounds, in that order, empty for a sound
+// not to be played) on the machine's audio output through Qt Multimedia; or null when the
+// machine has no audio output.
+std::unique_ptr<SoundBoard> make_effects_board(const QStringList& files);
 
 }  // namespace kv

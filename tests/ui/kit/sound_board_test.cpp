@@ -160,7 +160,7 @@ TEST(SoundFiles, TheCheckTellsAPlayableFileFromABrokenOne) {
 }
 
 TEST(SoundFiles, EverySoundOfTheGameIsThereAndPlayable) {
-    const QDir folder(find_sound_sources().folder);
+    const QDir folder(sounds_folder());
     for (Sound sound : kSounds) {
         SCOPED_TRACE(sound_file(sound).toStdString());
         EXPECT_EQ(sound_file_problem(folder.filePath(sound_file(sound))).toStdString(), "");
@@ -220,7 +220,7 @@ TEST_F(SoundSetUp, WithoutAnAudioOutputTheGameIsSilentAndSaysNothing) {
 TEST_F(SoundSetUp, AMissingOrDamagedFileIsToldOfOnceAndTheGameGoesOn) {
     TempFolder folder;
     const QDir dir(QString::fromStdString(folder.path().string()));
-    const QDir shipped(find_sound_sources().folder);
+    const QDir shipped(sounds_folder());
     for (Sound sound : kSounds) {
         if (sound == Sound::hit) {
             continue;  // missing
@@ -235,7 +235,7 @@ TEST_F(SoundSetUp, AMissingOrDamagedFileIsToldOfOnceAndTheGameGoesOn) {
         }
     }
     HeardMessages messages;
-    start_sound({dir.path(), find_sound_sources().module});
+    start_sound(dir.path());
     ASSERT_EQ(messages.lines.size(), 2u);
     EXPECT_NE(messages.lines[0].find("hit.wav is missing"), std::string::npos) << messages.lines[0];
     EXPECT_NE(messages.lines[1].find("victory.wav is not a WAV file"), std::string::npos)
@@ -248,28 +248,13 @@ TEST_F(SoundSetUp, AMissingOrDamagedFileIsToldOfOnceAndTheGameGoesOn) {
     EXPECT_EQ(messages.lines.size(), 2u) << "told once, and never again as the game plays";
 }
 
-TEST_F(SoundSetUp, NoSoundsFolderOrNoModuleIsToldOfAndLeavesTheGameSilent) {
-    const struct {
-        const char* name;
-        SoundSources sources;
-        const char* told;
-    } cases[] = {
-        {"no folder",
-         {QStringLiteral("/nonexistent/sounds"), find_sound_sources().module},
-         "no sounds folder"},
-        {"no module",
-         {find_sound_sources().folder, QStringLiteral("/nonexistent/kestrelvaine-sound.so")},
-         "sound module could not be loaded"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        HeardMessages messages;
-        SoundBoard* before = &sound_board();
-        start_sound(c.sources);
-        ASSERT_EQ(messages.lines.size(), 1u);
-        EXPECT_NE(messages.lines[0].find(c.told), std::string::npos) << messages.lines[0];
-        EXPECT_EQ(&sound_board(), before);
-    }
+TEST_F(SoundSetUp, NoSoundsFolderIsToldOfAndLeavesTheGameSilent) {
+    HeardMessages messages;
+    SoundBoard* before = &sound_board();
+    start_sound(QStringLiteral("/nonexistent/sounds"));
+    ASSERT_EQ(messages.lines.size(), 1u);
+    EXPECT_NE(messages.lines[0].find("no sounds folder"), std::string::npos) << messages.lines[0];
+    EXPECT_EQ(&sound_board(), before);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
-// The game's sound module: the one part of the game that needs Qt Multimedia. The game loads
-// it after its first frame (start_sound), so the start does not wait for Qt Multimedia and
-// the sound system's libraries to load, and it hands over nothing but the board it makes.
+// The board that plays the game's sounds on the machine's audio output, through Qt
+// Multimedia: the one part of the game that uses it.
 #include <array>
 #include <memory>
-#include <type_traits>
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -66,18 +64,15 @@ class EffectsBoard : public SoundBoard {
 void hush(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
-}  // namespace kv
 
-extern "C" Q_DECL_EXPORT kv::SoundBoard* kestrelvaine_make_sound_board(const QStringList& files) {
-    const QtMessageHandler before = qInstallMessageHandler(kv::hush);
+std::unique_ptr<SoundBoard> make_effects_board(const QStringList& files) {
+    const QtMessageHandler before = qInstallMessageHandler(hush);
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
     qInstallMessageHandler(before);
     if (output.isNull()) {
         return nullptr;
     }
-    return new kv::EffectsBoard(files, output);
+    return std::make_unique<EffectsBoard>(files, output);
 }
 
-// The game looks the entry point up by its name and calls it as a MakeSoundBoard.
-static_assert(std::is_same_v<decltype(&kestrelvaine_make_sound_board), kv::MakeSoundBoard>);
-static_assert(sizeof(kv::kMakeSoundBoardName) == sizeof("kestrelvaine_make_sound_board"));
+}  // namespace kv
