@@ -20,8 +20,8 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/timings.h"
-#include "ui/kit/active_border.h"
 #include "ui/kit/elided_label.h"
+#include "ui/kit/glow_frame.h"
 #include "ui/kit/hp_bar.h"
 #include "ui/kit/panel_controls.h"
 #include "ui/kit/panel_look.h"
@@ -30,7 +30,6 @@
 #include "ui/kit/settings.h"
 #include "ui/kit/status_overlay.h"
 #include "ui/kit/style.h"
-#include "ui/kit/target_mark.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/translations.h"
 
@@ -227,9 +226,11 @@ void CharacterPanel::build() {
     column->addStretch(1);
 
     status_overlay_ = new detail::StatusOverlay(this);
-    active_border_ = new detail::ActiveBorder(this);
+    active_border_ =
+        new detail::GlowFrame(this, QStringLiteral("ActiveBorder"), detail::GlowFrame::kActive);
     active_border_->hide();
-    target_mark_ = new detail::TargetMark(this);
+    target_mark_ =
+        new detail::GlowFrame(this, QStringLiteral("TargetMark"), detail::GlowFrame::kTarget);
     target_mark_->hide();
     status_overlay_->raise();
     active_border_->raise();

@@ -25,9 +25,8 @@ class Globals;
 namespace detail {
 class Portrait;
 class StatusOverlay;
-class ActiveBorder;
+class GlowFrame;
 class HpBar;
-class TargetMark;
 }  // namespace detail
 
 // A character's panel: picture, name, hit and action points, and for a mage its color
@@ -133,8 +132,8 @@ class CharacterPanel : public QFrame {
     QLabel* yp_text_ = nullptr;
     QWidget* rename_menu_ = nullptr;
     QLineEdit* name_entry_ = nullptr;
-    detail::ActiveBorder* active_border_ = nullptr;
-    detail::TargetMark* target_mark_ = nullptr;
+    detail::GlowFrame* active_border_ = nullptr;
+    detail::GlowFrame* target_mark_ = nullptr;
     detail::StatusOverlay* status_overlay_ = nullptr;
 
     QSequentialAnimationGroup* flash_ = nullptr;
