@@ -147,9 +147,29 @@ BENCHMARK(BM_LadderOdds)->Unit(benchmark::kMillisecond);
 // one measured, 1.96 standard deviations of the chances found over the seeds. "loss" is what
 // the hint gives away: the chance of the sequence a search of 400 000 rollouts picks, less
 // the chance of the sequence picked, each chance weighed by 100 000 rollouts of its own.
-double spread(double sum, double squares, double n) {
-    const double mean = sum / n;
-    return 1.96 * std::sqrt(std::max(0.0, squares / n - mean * mean) * n / (n - 1));
+struct Tally {
+    double error = 0, sum = 0, squares = 0, n = 0;
+
+    void add(double chance, double stated_error) {
+        error += stated_error;
+        sum += chance;
+        squares += chance * chance;
+        ++n;
+    }
+    void report(benchmark::State& state) const {
+        const double mean = sum / n;
+        state.counters["error"] = error / n;
+        state.counters["spread"] =
+            1.96 * std::sqrt(std::max(0.0, squares / n - mean * mean) * n / (n - 1));
+        state.counters["chance"] = mean;
+    }
+};
+
+// The budgets both tables are measured at, 40 seeds each.
+void rollout_steps(benchmark::internal::Benchmark* benchmark) {
+    for (int rollouts : {500, 1000, 2000, 4000, 8000, 12000, 16000, 32000})
+        benchmark->Arg(rollouts);
+    benchmark->Iterations(40)->Unit(benchmark::kMillisecond);
 }
 
 double chance_of(const std::vector<kv::MageAction>& sequence) {
@@ -177,63 +197,33 @@ void BM_HintByRollouts(benchmark::State& state) {
     static const double best = chance_of(run_search(engine, 400'000, 12345).sequence);
     const int rollouts = static_cast<int>(state.range(0));
     std::vector<std::vector<kv::MageAction>> picked;
-    double error = 0, sum = 0, squares = 0, n = 0;
+    Tally tally;
     std::uint32_t seed = 0;
     for (auto _ : state) {
         kv::Advice advice = run_search(engine, rollouts, seed++);
-        error += advice.error;
-        sum += advice.win_chance;
-        squares += advice.win_chance * advice.win_chance;
+        tally.add(advice.win_chance, advice.error);
         picked.push_back(advice.sequence);
-        ++n;
     }
     double loss = 0;
     for (const auto& sequence : picked)
         loss += best - chance_of(sequence);
-    state.counters["error"] = error / n;
-    state.counters["spread"] = spread(sum, squares, n);
-    state.counters["loss"] = loss / n;
-    state.counters["chance"] = sum / n;
+    tally.report(state);
+    state.counters["loss"] = loss / tally.n;
 }
-BENCHMARK(BM_HintByRollouts)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(12000)
-    ->Arg(16000)
-    ->Arg(32000)
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HintByRollouts)->Apply(rollout_steps);
 
 void BM_OddsByRollouts(benchmark::State& state) {
     const kv::BattleEngine& engine = AdvisorPosition::get().engine;
     const int rollouts = static_cast<int>(state.range(0));
-    double error = 0, sum = 0, squares = 0, n = 0;
+    Tally tally;
     std::uint32_t seed = 0;
     for (auto _ : state) {
-        kv::Odds odds = run_odds(kv::OddsEstimate(engine, {rollouts, seed++, 500}));
-        error += odds.error;
-        sum += odds.win_chance;
-        squares += odds.win_chance * odds.win_chance;
-        ++n;
+        const kv::Odds odds = run_odds(kv::OddsEstimate(engine, {rollouts, seed++, 500}));
+        tally.add(odds.win_chance, odds.error);
     }
-    state.counters["error"] = error / n;
-    state.counters["spread"] = spread(sum, squares, n);
-    state.counters["chance"] = sum / n;
+    tally.report(state);
 }
-BENCHMARK(BM_OddsByRollouts)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(12000)
-    ->Arg(16000)
-    ->Arg(32000)
-    ->Iterations(40)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsByRollouts)->Apply(rollout_steps);
 
 }  // namespace
 
