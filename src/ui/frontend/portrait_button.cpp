@@ -42,12 +42,6 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const qreal radius = std::min(tile.width(), tile.height()) * 0.08;
 
-    QColor face = style::color(theme::panel);
-    if (isDown()) {
-        face = face.darker(120);
-    } else if (lit) {
-        face = face.lighter(118);
-    }
     // The rim is filled as a ring rather than stroked: the same look at a fraction of the cost.
     const qreal rim = ringed ? edge * 1.6 : edge;
     const QRectF inner = tile.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2);
@@ -61,12 +55,9 @@ void PortraitButton::paintEvent(QPaintEvent*) {
                            : lit   ? style::color(theme::accent)
                                    : style::color(theme::panel_border));
 
-    QLinearGradient fill(inner.topLeft(), inner.bottomLeft());
-    fill.setColorAt(0.0, face.lighter(108));
-    fill.setColorAt(1.0, face.darker(112));
     QPainterPath shape;
     shape.addRoundedRect(inner, inner_radius, inner_radius);
-    painter.fillPath(shape, fill);
+    style::fill_tile(painter, shape, inner, style::tile_face(*this, lit));
 
     // The caption band along the bottom; the picture fills what is left, keeping its shape.
     const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);

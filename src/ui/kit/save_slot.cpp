@@ -385,20 +385,9 @@ void SaveSlot::paintEvent(QPaintEvent*) {
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const qreal radius = 14 * scale_;
 
-    QColor face = style::color(theme::panel);
-    if (!isEnabled()) {
-        face = style::color(theme::background);
-    } else if (isDown()) {
-        face = face.darker(115);
-    } else if (lit) {
-        face = face.lighter(118);
-    }
-    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
-    fill.setColorAt(0.0, face.lighter(110));
-    fill.setColorAt(1.0, face.darker(115));
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
-    painter.fillPath(shape, fill);
+    style::fill_tile(painter, shape, tile, style::tile_face(*this, lit));
 
     QPen rim(lit ? style::color(theme::accent) : style::color(theme::panel_border),
              lit ? edge * 1.5 : edge);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QStyle>
@@ -265,6 +267,23 @@ void paint_focus_ring(QPainter& painter, const QRectF& shape, qreal radius) {
     painter.drawRoundedRect(shape.adjusted(1.5, 1.5, -1.5, -1.5), std::max(0.0, radius - 1.5),
                             std::max(0.0, radius - 1.5));
     painter.restore();
+}
+
+QColor tile_face(const QAbstractButton& tile, bool lit) {
+    if (!tile.isEnabled())
+        return color(theme::background);
+    const QColor face = color(theme::panel);
+    if (tile.isDown())
+        return face.darker(120);
+    return lit ? face.lighter(118) : face;
+}
+
+void fill_tile(QPainter& painter, const QPainterPath& shape, const QRectF& box,
+               const QColor& face) {
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setColorAt(0.0, face.lighter(108));
+    fill.setColorAt(1.0, face.darker(112));
+    painter.fillPath(shape, fill);
 }
 
 QFont scaled_font(double points, double scale, bool bold) {

@@ -10,6 +10,9 @@
 
 #include "ui/kit/theme.h"
 
+class QAbstractButton;
+class QPainterPath;
+
 class QApplication;
 class QPainter;
 class QRect;
@@ -66,6 +69,12 @@ inline int px(double value) {
 // The keyboard focus ring of a custom-painted control around `shape` (a rounded rectangle
 // of `radius`): the one look of focus everywhere, apart from the gold of hover.
 void paint_focus_ring(QPainter& painter, const QRectF& shape, qreal radius);
+
+// The face of a custom-painted tile (an enemy tile, a ladder rung, a save slot) as it stands:
+// the panel's colour, darker while pressed, lighter while `lit`, the table's when disabled.
+QColor tile_face(const QAbstractButton& tile, bool lit);
+// Fills `shape`, which spans `box`, with `face` in the tiles' soft top-to-bottom light.
+void fill_tile(QPainter& painter, const QPainterPath& shape, const QRectF& box, const QColor& face);
 
 // The application font at `points` times `scale`, optionally bold.
 QFont scaled_font(double points, double scale, bool bold = false);

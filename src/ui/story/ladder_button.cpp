@@ -86,18 +86,9 @@ void LadderButton::paintEvent(QPaintEvent*) {
     const QRectF tile = QRectF(rect()).adjusted(edge, edge, -edge, -edge);
     const qreal radius = std::min(14 * scale_, tile.height() * 0.2);
 
-    QColor face = isEnabled() ? style::color(theme::panel) : style::color(theme::background);
-    if (isDown()) {
-        face = face.darker(120);
-    } else if (lit) {
-        face = face.lighter(120);
-    }
-    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
-    fill.setColorAt(0.0, face.lighter(108));
-    fill.setColorAt(1.0, face.darker(112));
     QPainterPath shape;
     shape.addRoundedRect(tile, radius, radius);
-    painter.fillPath(shape, fill);
+    style::fill_tile(painter, shape, tile, style::tile_face(*this, lit));
 
     // The picture fills a square at the left, on a soft glow for the foe to beat next.
     const qreal inset = std::max(4.0, tile.height() * 0.06);
