@@ -241,6 +241,40 @@ class GameWalk : public ::testing::Test {
         settle();
     }
 
+    // A story saved in slot 2, so that the chooser shows a full slot beside free ones and
+    // asks before overwriting it; then no story is loaded.
+    void save_a_story_in_slot_2() {
+        create_story_record(w.g);
+        w.g.chosen_save_slot_index = 2;
+        ASSERT_TRUE(setup_save_slots(w.g));
+        ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
+        w.g.story_mode_details = Record::object();
+        w.g.chosen_save_slot_index.reset();
+    }
+
+    // The single fight against `enemy`, begun from the single-fight screen shown and waited
+    // on to the party's first turn; null when no battle began.
+    BattleScreen* fight(const QString& enemy) {
+        press<PortraitButton>(enemy);
+        auto* battle = current<BattleScreen>();
+        if (battle != nullptr) {
+            while (battle->engine().enemy_pass_pending()) {
+                battle->engine().continue_enemy_turn();
+            }
+            settle();
+        }
+        return battle;
+    }
+
+    // A hint over the battle, with the odds shown beside the enemy, while `check` looks.
+    void with_a_hint(BattleScreen& battle, const std::function<void()>& check) {
+        const OddsShown odds;
+        key(Qt::Key_I);
+        ASSERT_TRUE(run_sliced_work());
+        ASSERT_NE(battle.hint()->lit(), nullptr);
+        check();
+    }
+
     // Records every visible control of the screen shown whose name a reader cannot speak.
     void check_names(const char* where) {
         QWidget* screen = navigator.current();
@@ -289,12 +323,7 @@ class Accessibility : public GameWalk {
 };
 
 TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
-    // A saved game in slot 2, so the chooser shows a full slot beside free ones.
-    create_story_record(w.g);
-    w.g.chosen_save_slot_index = 2;
-    ASSERT_TRUE(setup_save_slots(w.g));
-    ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-    w.g.story_mode_details = Record::object();
+    ASSERT_NO_FATAL_FAILURE(save_a_story_in_slot_2());
 
     // The main menu, its help, its card library and its chooser in both modes.
     auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
@@ -330,21 +359,11 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
     // The single-fight screen and a battle from it, with its menu, help and card library.
     open(ScreenKind::Game);
     check_names("single-fight screen");
-    press<PortraitButton>(QStringLiteral("Red Bat"));
-    auto* battle = current<BattleScreen>();
+    BattleScreen* battle = fight(QStringLiteral("Red Bat"));
     ASSERT_NE(battle, nullptr);
-    while (battle->engine().enemy_pass_pending()) {
-        battle->engine().continue_enemy_turn();
-    }
-    settle();
     check_names("battle");
-    {
-        const OddsShown odds;
-        key(Qt::Key_I);
-        ASSERT_TRUE(run_sliced_work());
-        ASSERT_NE(battle->hint()->lit(), nullptr);
-        check_names("battle, a hint and the odds shown");
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        with_a_hint(*battle, [this] { check_names("battle, a hint and the odds shown"); }));
     key(Qt::Key_Escape);
     check_names("battle menu");
     click(battle->menu_popup_view()->help());
@@ -472,13 +491,8 @@ TEST_F(GameWalk, RepeatedButtonsSayWhoseTheyAreAndHandCardsTheirKeys) {
     EXPECT_EQ(spoken(shop_options, "SellCardsButton"), QStringLiteral("Sell Cards of Seren"));
 
     open(ScreenKind::Game);
-    press<PortraitButton>(QStringLiteral("Red Bat"));
-    auto* battle = current<BattleScreen>();
+    BattleScreen* battle = fight(QStringLiteral("Red Bat"));
     ASSERT_NE(battle, nullptr);
-    while (battle->engine().enemy_pass_pending()) {
-        battle->engine().continue_enemy_turn();
-    }
-    settle();
     const char* const keys[] = {"H", "J", "N", "M"};
     ASSERT_EQ(battle->hand_views().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -786,13 +800,7 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
         navigator.resize(GetParam());
         settle();
         ASSERT_EQ(navigator.size(), GetParam());
-        // A saved game in slot 2, which the chooser asks before overwriting.
-        create_story_record(w.g);
-        w.g.chosen_save_slot_index = 2;
-        ASSERT_TRUE(setup_save_slots(w.g));
-        ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-        w.g.story_mode_details = Record::object();
-        w.g.chosen_save_slot_index.reset();
+        ASSERT_NO_FATAL_FAILURE(save_a_story_in_slot_2());
 
         auto* menu = qobject_cast<MainMenu*>(open(ScreenKind::MainMenu));
         ASSERT_NE(menu, nullptr);
@@ -818,21 +826,11 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
 
         open(ScreenKind::Game);
         check("single-fight screen");
-        press<PortraitButton>(QStringLiteral("Wolf"));
-        auto* battle = current<BattleScreen>();
+        BattleScreen* battle = fight(QStringLiteral("Wolf"));
         ASSERT_NE(battle, nullptr);
-        while (battle->engine().enemy_pass_pending()) {
-            battle->engine().continue_enemy_turn();
-        }
-        settle();
         check("battle");
-        {
-            const OddsShown odds;
-            key(Qt::Key_I);
-            ASSERT_TRUE(run_sliced_work());
-            ASSERT_NE(battle->hint()->lit(), nullptr);
-            check("battle, a hint and the odds");
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            with_a_hint(*battle, [&check] { check("battle, a hint and the odds"); }));
         key(Qt::Key_Escape);
         check("battle menu");
         key(Qt::Key_B);
