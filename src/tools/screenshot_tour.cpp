@@ -37,22 +37,6 @@ constexpr int kRiseWaitMs = 800;
 // Longest the advisor's look ahead may take on the event loop.
 constexpr int kAdvisorTimeoutMs = 30000;
 
-// The odds shown for a picture or two; the choice the run began with comes back afterwards.
-class OddsShown {
-  public:
-    OddsShown() : before_(Settings::current().get()) {
-        Preferences shown = before_;
-        shown.show_odds = true;
-        Settings::current().set(shown);
-    }
-    ~OddsShown() { Settings::current().set(before_); }
-    OddsShown(const OddsShown&) = delete;
-    OddsShown& operator=(const OddsShown&) = delete;
-
-  private:
-    Preferences before_;
-};
-
 }  // namespace
 
 void ScreenshotTour::single_fight() {
@@ -412,7 +396,8 @@ void ScreenshotTour::shoot_hint() {
     if (!active_is_mage()) {
         fail(QStringLiteral("the battle did not open on a mage's turn"));
     }
-    const OddsShown odds;
+    // The odds shown for a picture or two; the choice the run began with comes back after.
+    const ScopedPreferences odds([](Preferences& p) { p.show_odds = true; });
     key(Qt::Key_I);
     wait_for_advisor();
     if (battle().hint()->lit() == nullptr || !in_view(battle().hint()->marker())) {

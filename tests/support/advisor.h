@@ -21,19 +21,14 @@ inline bool run_sliced_work() {
 // The chance to win shown or hidden for one test; the preference as it was comes back after.
 class OddsShown {
   public:
-    explicit OddsShown(bool shown = true) : before_(Settings::current().get()) { set(shown); }
-    ~OddsShown() { Settings::current().set(before_); }
-    OddsShown(const OddsShown&) = delete;
-    OddsShown& operator=(const OddsShown&) = delete;
+    explicit OddsShown(bool shown = true) { set(shown); }
 
     void set(bool shown) {
-        Preferences wanted = Settings::current().get();
-        wanted.show_odds = shown;
-        Settings::current().set(wanted);
+        kept_.change([shown](Preferences& p) { p.show_odds = shown; });
     }
 
   private:
-    Preferences before_;
+    ScopedPreferences kept_;
 };
 
 }  // namespace kv::testing

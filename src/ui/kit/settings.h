@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -47,6 +48,27 @@ class Settings : public QObject {
   private:
     explicit Settings(QObject* parent);
     Preferences preferences_;
+};
+
+// Preferences changed for a while (by a test, for a screenshot): made, it keeps the
+// preferences as they stand; gone, it puts them back.
+class ScopedPreferences {
+  public:
+    ScopedPreferences() = default;
+    explicit ScopedPreferences(const std::function<void(Preferences&)>& edit) { change(edit); }
+    ~ScopedPreferences() { Settings::current().set(before_); }
+    ScopedPreferences(const ScopedPreferences&) = delete;
+    ScopedPreferences& operator=(const ScopedPreferences&) = delete;
+
+    // Changes the preferences as they stand now by `edit`.
+    void change(const std::function<void(Preferences&)>& edit) {
+        Preferences p = Settings::current().get();
+        edit(p);
+        Settings::current().set(p);
+    }
+
+  private:
+    Preferences before_ = Settings::current().get();
 };
 
 // The enemy's pause after each pass: 1500 ms at the normal pace, 500 fast, 0 instant (the

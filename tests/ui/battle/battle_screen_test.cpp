@@ -81,7 +81,6 @@ class BattleScreenTest : public ::testing::Test {
         p.enemy_pace = pace;
         Settings::current().set(p);
     }
-    void TearDown() override { Settings::current().set(preferences); }
 
     template <typename T = QPushButton>
     T* find(const char* name) const {
@@ -95,7 +94,7 @@ class BattleScreenTest : public ::testing::Test {
     Navigator navigator;
     BattleScreen* screen = nullptr;
     bool ended = false;
-    Preferences preferences = Settings::current().get();
+    ScopedPreferences kept_preferences;
 };
 
 TEST_F(BattleScreenTest, ShowsEveryElementOfTheBattle) {
@@ -357,11 +356,8 @@ struct PaceCase {
 class EnemyPaceTest : public BattleScreenTest, public ::testing::WithParamInterface<PaceCase> {
   protected:
     void SetUp() override {
-        Preferences p = before_;
-        p.enemy_pace = GetParam().pace;
-        Settings::current().set(p);
+        kept_preferences.change([this](Preferences& p) { p.enemy_pace = GetParam().pace; });
     }
-    void TearDown() override { Settings::current().set(before_); }
 
     void to_enemy_turn() {
         while (active().is_mage()) {
@@ -374,8 +370,6 @@ class EnemyPaceTest : public BattleScreenTest, public ::testing::WithParamInterf
     bool pause_timer_running() const {
         return screen->enemy_pause_timer() != nullptr && screen->enemy_pause_timer()->isActive();
     }
-
-    Preferences before_ = Settings::current().get();
 };
 
 TEST_P(EnemyPaceTest, EachPassWaitsThePausesOfThePace) {

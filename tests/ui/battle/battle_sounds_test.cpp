@@ -39,7 +39,6 @@ class BattleSoundsTest : public ::testing::Test {
         }
         set_enemy("add_1_green");
     }
-    ~BattleSoundsTest() override { Settings::current().set(before_); }
 
     void set_deck(const char* mage_color, const char* card) {
         w.g.story_mode_details[mage_color]["deck"] = std::vector<std::string>(20, card);
@@ -80,7 +79,7 @@ class BattleSoundsTest : public ::testing::Test {
     BattleScreen* screen = nullptr;
 
   private:
-    Preferences before_ = Settings::current().get();
+    ScopedPreferences kept_preferences_;
 };
 
 struct SoundCase {

@@ -196,8 +196,6 @@ TEST_F(CardViewTest, OverlayGreysADisabledCardAndTintsASelectedOne) {
 // A battle's hand card: the active character, its action points and the pool decide, through
 // the card's own refresh, whether and why it cannot be played.
 struct HandCardTest : CardViewTest {
-    void TearDown() override { Settings::current().set(preferences); }
-
     void activate(CharacterType type, int ap, ManaPool pool) {
         Record r = {
             {"char_name", "x"}, {"ap_max", 2}, {"ap_current", ap}, {"deck", Record::array()}};
@@ -214,7 +212,7 @@ struct HandCardTest : CardViewTest {
         Settings::current().set(p);
     }
 
-    Preferences preferences = Settings::current().get();
+    ScopedPreferences kept_preferences;
 };
 
 TEST_F(HandCardTest, TooltipEndsWithWhatThePoolLacksOfEachColour) {

@@ -24,19 +24,10 @@ namespace {
 using testing::World;
 
 // Sets the player's choice for the test and puts the old one back afterwards.
-class MotionChoice {
+class MotionChoice : ScopedPreferences {
   public:
-    explicit MotionChoice(bool reduced) {
-        Preferences p = before_;
-        p.reduced_motion = reduced;
-        Settings::current().set(p);
-    }
-    ~MotionChoice() { Settings::current().set(before_); }
-    MotionChoice(const MotionChoice&) = delete;
-    MotionChoice& operator=(const MotionChoice&) = delete;
-
-  private:
-    Preferences before_ = Settings::current().get();
+    explicit MotionChoice(bool reduced)
+        : ScopedPreferences([reduced](Preferences& p) { p.reduced_motion = reduced; }) {}
 };
 
 // --- sliding panels ----------------------------------------------------------------------

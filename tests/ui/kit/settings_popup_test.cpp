@@ -44,7 +44,6 @@ class SettingsPopupTest : public ::testing::Test {
         navigator.activateWindow();
         active = QTest::qWaitForWindowActive(&navigator);
     }
-    ~SettingsPopupTest() override { Settings::current().set(before); }
 
     static void settle() {
         SlidingPanels::finish_all_slides();
@@ -75,7 +74,7 @@ class SettingsPopupTest : public ::testing::Test {
     bool popup_shown() { return popup() != nullptr && popup()->isVisible(); }
     const Preferences& now() const { return Settings::current().get(); }
 
-    Preferences before = Settings::current().get();
+    ScopedPreferences kept_preferences;
     World w;
     TempFolder folder;
     Navigator navigator;

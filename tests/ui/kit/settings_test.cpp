@@ -11,8 +11,7 @@ namespace {
 // Puts the run's preferences back as they were when the test ends.
 class SettingsTest : public ::testing::Test {
   protected:
-    void TearDown() override { Settings::current().set(before_); }
-    Preferences before_ = Settings::current().get();
+    ScopedPreferences kept_;
 };
 
 TEST_F(SettingsTest, AChangeIsStoredInTheConfigFileAndAnnouncedOnce) {

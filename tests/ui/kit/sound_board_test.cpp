@@ -25,7 +25,6 @@ using testing::TempFolder;
 class SoundTest : public ::testing::Test {
   protected:
     SoundTest() { Settings::current().set(Preferences{}); }
-    ~SoundTest() override { Settings::current().set(before_); }
 
     static void set_volume(int volume, bool muted) {
         Preferences p = Settings::current().get();
@@ -35,7 +34,7 @@ class SoundTest : public ::testing::Test {
     }
 
   private:
-    Preferences before_ = Settings::current().get();
+    ScopedPreferences kept_preferences_;
 };
 
 struct Loudness {
