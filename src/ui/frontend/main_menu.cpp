@@ -164,15 +164,11 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
     how_to_play_ = new HowToPlayPopup(this);
 
     // The cancel action ends the program from anywhere on this screen, whatever is shown;
-    // only the settings, which are no part of the menu's own, it closes instead.
+    // only the settings, which are no part of the menu's own, take it first.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     cancel->setAutoRepeat(false);
-    auto on_cancel = [this] {
-        if (!close_settings_popup(*this)) {
-            this->navigator().end_program();
-        }
-    };
+    auto on_cancel = [this] { this->navigator().end_program(); };
     connect(cancel, &QShortcut::activated, this, on_cancel);
     connect(cancel, &QShortcut::activatedAmbiguously, this, on_cancel);
 

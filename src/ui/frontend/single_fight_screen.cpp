@@ -175,15 +175,11 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
     page->addLayout(footer);
 
     // The cancel action ends the program at once, without a question; only the settings,
-    // which are no part of this screen's own, it closes instead.
+    // which are no part of this screen's own, take it first.
     auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     cancel->setContext(Qt::WindowShortcut);
     cancel->setAutoRepeat(false);
-    auto on_cancel = [this] {
-        if (!close_settings_popup(*this)) {
-            on_quit_pressed();
-        }
-    };
+    auto on_cancel = [this] { on_quit_pressed(); };
     connect(cancel, &QShortcut::activated, this, on_cancel);
     connect(cancel, &QShortcut::activatedAmbiguously, this, on_cancel);
 

@@ -68,6 +68,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     if (type == QEvent::ApplicationDeactivate) {
         forget_held_keys();
     }
+    // A key that a shortcut would take, but that the topmost layer claims, comes to the
+    // layer as a key press instead.
+    if (type == QEvent::ShortcutOverride && receiver->isWidgetType() &&
+        layers::claims_shortcut(static_cast<QWidget*>(receiver), *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
     // A window hands its input on to one of its widgets; the widget's delivery is the one
     // that counts. An event forwarded while it is on its way is the same input again.
     if (!is_input_event(type) || !receiver->isWidgetType() ||

@@ -20,6 +20,7 @@ struct Layer {
     QPointer<QAbstractButton> cancel;
     QPointer<QAbstractButton> accept;
     QPointer<QWidget> opener;  // had the focus when the layer was shown
+    bool escape_first = false;
 };
 
 std::vector<Layer>& all_layers() {
@@ -238,6 +239,20 @@ void focus_next(QWidget* layer, bool forward) {
         next = forward ? (here + 1) % stops.size() : (here + stops.size() - 1) % stops.size();
     }
     give_focus(stops[next], forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void put_escape_first(QWidget* layer) {
+    if (Layer* found = layer_of(layer)) {
+        found->escape_first = true;
+    }
+}
+
+bool claims_shortcut(const QWidget* receiver, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Escape || receiver == nullptr) {
+        return false;
+    }
+    const Layer* layer = layer_of(top_modal(receiver->window()));
+    return layer != nullptr && layer->escape_first && layer->cancel != nullptr;
 }
 
 bool input_event(QWidget* receiver, QEvent* event) {

@@ -2,6 +2,7 @@
 
 class QAbstractButton;
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 // Which layer of a screen takes input now.
@@ -19,6 +20,15 @@ namespace kv::layers {
 // nullptr, and a screen's own meaning for Escape (a shortcut) comes first.
 void make_modal(QWidget* layer, QAbstractButton* cancel = nullptr,
                 QAbstractButton* accept = nullptr);
+
+// Gives the Escape of `layer`, a modal layer, precedence over a screen's own meaning for it:
+// for a popup that is no part of the screen's own (the settings), which Escape closes where
+// the screen's Escape would end the program.
+void put_escape_first(QWidget* layer);
+
+// Whether `key`, about to be tried as a shortcut on its way to `receiver`, belongs to the
+// topmost modal layer instead (see put_escape_first); it then comes as a key press.
+bool claims_shortcut(const QWidget* receiver, const QKeyEvent& key);
 
 // The topmost modal layer shown in `window`, or nullptr.
 QWidget* top_modal(const QWidget* window);

@@ -148,6 +148,9 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
 
     close_ = add_button(tr("Close"), QStringLiteral("CloseSettings"), "primary");
     set_keys(close_, close_);
+    // The settings are no part of any screen's own: Escape closes them even where the
+    // screen's Escape ends the program.
+    layers::put_escape_first(this);
     connect(close_, &QPushButton::clicked, this, &QWidget::hide);
     set_width(0.4, 440, 560);
 
@@ -202,15 +205,6 @@ void SettingsPopup::show_preferences() {
 SettingsPopup* settings_popup_of(const QWidget& screen) {
     return screen.findChild<SettingsPopup*>(QStringLiteral("SettingsPopup"),
                                             Qt::FindDirectChildrenOnly);
-}
-
-bool close_settings_popup(const QWidget& screen) {
-    SettingsPopup* popup = settings_popup_of(screen);
-    if (popup == nullptr || !popup->isVisible()) {
-        return false;
-    }
-    popup->close_button()->click();
-    return true;
 }
 
 QPushButton* add_settings_button(Screen& screen, QWidget* parent) {

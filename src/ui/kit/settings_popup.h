@@ -56,10 +56,6 @@ QPushButton* add_settings_button(Screen& screen, QWidget* parent);
 // The screen's settings popup; null until it was first opened.
 SettingsPopup* settings_popup_of(const QWidget& screen);
 
-// For a screen whose own Escape does something else (ends the program): closes the screen's
-// settings popup if it is open, and says whether it did.
-bool close_settings_popup(const QWidget& screen);
-
 // The mute key, F8, anywhere in `window` and whatever lies on top: sound off, or on again.
 // It is no battle key, so the battle's held keys never see it.
 void add_mute_key(QWidget& window);
