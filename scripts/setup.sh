@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever the game and its tests need that this Debian 12 machine lacks.
+# Installs whatever the game and its tests need that this Debian 12 machine lacks. With
+# --package, also what the Debian package is made and checked with (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,11 @@ packages=(
   clang libclang-rt-14-dev
   xvfb time
   appstream desktop-file-utils groff-base dpkg-dev
+  reuse flatpak-builder
 )
+if [[ "${1:-}" == --package ]]; then
+  packages+=(debhelper fakeroot lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

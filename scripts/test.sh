@@ -10,6 +10,10 @@ jobs="$(nproc)"
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 
+echo "== licences"
+# Every file names its licence, in a header or in .reuse/dep5 (the REUSE rules).
+(cd "$root" && reuse lint)
+
 echo "== formatting"
 mapfile -t sources < <(cd "$root" && git ls-files -- '*.cpp' '*.h' 2>/dev/null || true)
 if ((${#sources[@]} > 0)); then
