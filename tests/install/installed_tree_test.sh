@@ -27,7 +27,7 @@ entry="${entries[0]}"
 key() { sed -n "s/^$1=//p" "$entry"; }
 
 program="$(key Exec | cut -d' ' -f1)"
-if [[ ! -x "$prefix/bin/$program" ]]; then
+if [[ ! -x "$prefix/bin/$program" && ! -x "$prefix/games/$program" ]]; then
   echo "Exec=$program is not an installed program" >&2
   failed=1
 fi

@@ -83,8 +83,12 @@ QString images_folder() {
 
 QString translations_folder() {
     // The .qm files are made by the build, so a build finds them in its own tree.
-    static const QString found =
-        find_game_data_folder(QStringLiteral("translations"), program_build_folder());
+    static const QString found = [] {
+        QString folder =
+            find_game_data_folder(QStringLiteral("translations"), program_build_folder());
+        qCInfo(paths_log, "translations: %s", qUtf8Printable(folder));
+        return folder;
+    }();
     return found;
 }
 
