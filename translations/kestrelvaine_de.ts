@@ -1001,6 +1001,38 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
+    <message>
+        <source>hint: light the best next action</source>
+        <translation>Tipp: die beste nächste Aktion hervorheben</translation>
+    </message>
+    <message>
+        <source>On every screen</source>
+        <translation>Auf jedem Bildschirm</translation>
+    </message>
+    <message>
+        <source>full screen on and off</source>
+        <translation>Vollbild ein und aus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit, asking first where a story would be lost</source>
+        <translation>beenden, mit Rückfrage, wenn eine Geschichte verloren ginge</translation>
+    </message>
+    <message>
+        <source>sound off, or on again</source>
+        <translation>Ton aus oder wieder an</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Strg+,</translation>
+    </message>
+    <message>
+        <source>open the settings (not in battle)</source>
+        <translation>die Einstellungen öffnen (nicht im Kampf)</translation>
+    </message>
 </context>
 <context>
     <name>JourneyPanel</name>
