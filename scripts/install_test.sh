@@ -37,7 +37,8 @@ for language in en de; do
   mkdir -p /tmp/run && chmod 700 /tmp/run
   if ! env -i PATH=/usr/games:/usr/bin:/bin HOME=/tmp/run XDG_RUNTIME_DIR=/tmp/run \
     LANG=C.UTF-8 LANGUAGE="$language" QT_QPA_PLATFORM=offscreen \
-    KESTRELVAINE_EXIT_AFTER_SOUND=1 QT_LOGGING_RULES="kestrelvaine.paths.info=true" \
+    KESTRELVAINE_EXIT_AFTER_SOUND=1 \
+    QT_LOGGING_RULES="kestrelvaine.paths.info=true;kestrelvaine.translations.info=true" \
     QT_MESSAGE_PATTERN="%{category}: %{message}" timeout 120 kestrelvaine > "$log" 2>&1; then
     echo "$language: the game did not reach its first frame" >&2
     failed=1
@@ -48,6 +49,15 @@ for language in en de; do
       failed=1
     fi
   done
+  german="kestrelvaine.translations: loaded /usr/share/kestrelvaine/translations/kestrelvaine_de.qm"
+  if [[ "$language" == de ]] && ! grep -qxF "$german" "$log"; then
+    echo "de: the German translation was not loaded" >&2
+    failed=1
+  fi
+  if [[ "$language" == en ]] && grep -q '^kestrelvaine.translations: loaded' "$log"; then
+    echo "en: a translation was loaded for English" >&2
+    failed=1
+  fi
   if grep -i -e 'missing' -e 'cannot' -e 'could not' -e 'failed' "$log"; then
     echo "$language: the start reported a missing file" >&2
     failed=1

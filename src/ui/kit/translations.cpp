@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include "rules/core/card.h"
@@ -13,6 +14,10 @@
 namespace kv {
 
 namespace {
+
+// Off unless asked for: QT_LOGGING_RULES="kestrelvaine.translations.info=true" names the
+// translation loaded.
+Q_LOGGING_CATEGORY(translations_log, "kestrelvaine.translations", QtWarningMsg)
 
 std::string qt_lookup(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
@@ -44,6 +49,7 @@ bool load_translations(QCoreApplication& app, const QLocale& locale) {
             delete qt;
         }
         QCoreApplication::installTranslator(game);
+        qCInfo(translations_log, "loaded %s", qUtf8Printable(game->filePath()));
         return true;
     }
     return false;
