@@ -6,10 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 bash "$root/scripts/setup.sh"
-# A development build: the driver, which is never installed, takes the pictures from the
-# source tree.
 cmake -S "$root" -B "$root/build/screenshots" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKV_DEVELOPMENT_BUILD=ON -DKV_BUILD_UI=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
+  -DKV_BUILD_UI=ON -DKV_BUILD_TESTS=OFF -DKV_BUILD_BENCH=OFF
 cmake --build "$root/build/screenshots" --target kestrelvaine-screenshots
 
 shots="$(mktemp -d)"
