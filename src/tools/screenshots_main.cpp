@@ -21,6 +21,7 @@
 #include "rules/data/card_catalogue.h"
 #include "tools/screenshot_tour.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/style.h"
@@ -34,6 +35,8 @@ constexpr std::uint32_t kSeed = 7;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     // The same pictures on every machine: no window manager, no screen scaling.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,7 @@
 #include "rules/core/game_modes.h"
 #include "support/world.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/translations.h"
@@ -69,6 +70,8 @@ TEST(TranslatedGame, EnglishAndLanguagesWithoutATranslationLoadNothing) {
 }  // namespace kv
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");
