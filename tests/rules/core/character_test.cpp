@@ -107,6 +107,39 @@ TEST_F(Piles, DrawingReshufflesTheDiscardOnlyWhenTheDrawPileRunsOut) {
         << "cards in hand are never reshuffled";
 }
 
+// Seven cards, every one of its own kind: 2 left to draw and 5 discarded, then a hand of 4.
+TEST(Character, ADrawThatEmptiesTheDrawPileGoesOnFromTheShuffledDiscards) {
+    World w;
+    const std::vector<std::string> deck = {"add_1_red",   "add_1_blue", "add_1_yellow",
+                                           "add_2_red",   "add_2_blue", "add_2_yellow",
+                                           "add_1_purple"};
+    Character mage(CharacterType::mage, Record{{"char_name", "Seven"}, {"deck", deck}}, w.cards,
+                   w.g.rng);
+    mage.draw_cards(5, w.g.rng);
+    mage.discard_hand();
+    ASSERT_EQ(mage.pile_draw.size(), 2u);
+    const std::vector<std::string> old_draw = ids(mage.pile_draw);
+    const std::vector<std::string> discarded = ids(mage.pile_discard);
+
+    mage.draw_cards(4, w.g.rng);
+
+    const std::vector<std::string> hand = ids(mage.pile_hand);
+    ASSERT_EQ(hand.size(), 4u);
+    EXPECT_EQ(hand[0], old_draw[0]);
+    EXPECT_EQ(hand[1], old_draw[1]);
+    for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_NE(std::find(discarded.begin(), discarded.end(), hand[i]), discarded.end())
+            << hand[i] << " comes from the discard pile";
+    }
+    EXPECT_TRUE(mage.pile_discard.empty());
+    ASSERT_EQ(mage.pile_draw.size(), 3u);
+    // Every card is in one pile: the three left to draw are the discards not drawn.
+    std::multiset<std::string> all(hand.begin(), hand.end());
+    for (const std::string& id : ids(mage.pile_draw))
+        all.insert(id);
+    EXPECT_EQ(all, std::multiset<std::string>(deck.begin(), deck.end()));
+}
+
 TEST_F(Piles, DiscardKeepsHandOrderAndTheDeckStaysWhole) {
     mage.draw_cards(4, w.g.rng);
     std::vector<Card*> hand = mage.pile_hand;
@@ -115,6 +148,7 @@ TEST_F(Piles, DiscardKeepsHandOrderAndTheDeckStaysWhole) {
     EXPECT_EQ(mage.pile_discard, hand);
     for (int turn = 0; turn < 12; ++turn) {
         mage.draw_cards(4, w.g.rng);
+        EXPECT_EQ(mage.pile_hand.size(), 4u) << "turn " << turn << ": a full hand";
         EXPECT_EQ(total(), 20u);
         EXPECT_EQ(mage.pile_deck.size(), 20u);
         mage.discard_hand();
