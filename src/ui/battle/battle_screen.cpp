@@ -32,6 +32,7 @@
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/load_save_popup.h"
+#include "ui/kit/pause_timer.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
@@ -429,8 +430,7 @@ void BattleScreen::enemy_pause_started() {
     // The pause belongs to the screen: once the screen is left, the pass never runs.
     if (pause > 0) {
         if (enemy_pause_ == nullptr) {
-            enemy_pause_ = new QTimer(lifetime());
-            enemy_pause_->setSingleShot(true);
+            enemy_pause_ = make_pause_timer(pause, lifetime());
             connect(enemy_pause_, &QTimer::timeout, this, [this] { end_enemy_pause(); });
         }
         enemy_pause_->start(pause);

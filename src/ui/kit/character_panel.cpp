@@ -25,6 +25,7 @@
 #include "ui/kit/hp_bar.h"
 #include "ui/kit/panel_controls.h"
 #include "ui/kit/panel_look.h"
+#include "ui/kit/pause_timer.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/portrait.h"
 #include "ui/kit/settings.h"
@@ -242,9 +243,7 @@ void CharacterPanel::build() {
     // another, and nothing fires once the panel is gone.
     apply_scale();
 
-    damage_pause_ = new QTimer(this);
-    damage_pause_->setSingleShot(true);
-    damage_pause_->setInterval(timings::kDamagePauseMs);
+    damage_pause_ = make_pause_timer(timings::kDamagePauseMs, this);
     connect(damage_pause_, &QTimer::timeout, this, &CharacterPanel::after_flash);
 }
 
@@ -432,6 +431,14 @@ void CharacterPanel::after_flash() {
         status_overlay_->set_colour(kFallenColour);
         status_overlay_->set_opacity(kFallenOpacity);
     }
+}
+
+const QAbstractAnimation* CharacterPanel::damage_flash() const {
+    return flash_;
+}
+
+const QAbstractAnimation* CharacterPanel::damage_shake() const {
+    return shake_;
 }
 
 bool CharacterPanel::damage_effect_running() const {

@@ -9,6 +9,7 @@
 
 #include "rules/core/character.h"
 
+class QAbstractAnimation;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,10 @@ class CharacterPanel : public QFrame {
     bool damage_effect_running() const;
     // Jumps to the end of a running effect, as if its time had passed.
     void finish_damage_effect();
+    // Its parts: the flash, the pause as long as the flash, the shake after it.
+    const QAbstractAnimation* damage_flash() const;
+    const QTimer* damage_pause() const { return damage_pause_; }
+    const QAbstractAnimation* damage_shake() const;
 
     // Marks the panel as the one the enemy's card is aimed at, or takes the mark away.
     void set_targeted(bool targeted);

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
@@ -133,6 +134,10 @@ TEST_F(BattleScreenTest, BonusClickFlashesItsCounterGreenAndUndoFlashesRed) {
     EXPECT_EQ(red->shown(), 1);
     EXPECT_TRUE(red->flashing());
     EXPECT_EQ(red->overlay_color().rgb(), QColor(0, 255, 0).rgb());
+    const QVariantAnimation* flash = red->flash_motion();
+    EXPECT_EQ(flash->duration(), 400) << "0.2 s up and 0.2 s down";
+    EXPECT_EQ(flash->keyValueAt(0.5).toDouble(), 0.5);
+    EXPECT_EQ(flash->easingCurve().type(), QEasingCurve::Linear);
     EXPECT_FALSE(blue->flashing());
     red->finish_flash();
     EXPECT_TRUE(find("Undo")->isEnabled());
@@ -424,6 +429,8 @@ TEST_P(EnemyPaceTest, EachPassWaitsThePausesOfThePace) {
             ASSERT_TRUE(pause_timer_running());
             EXPECT_EQ(screen->enemy_pause_timer()->interval(), GetParam().pause_ms);
             EXPECT_TRUE(screen->enemy_pause_timer()->isSingleShot());
+            EXPECT_EQ(screen->enemy_pause_timer()->timerType(), Qt::PreciseTimer)
+                << "to the millisecond, not within 5 %";
             screen->engine().continue_enemy_turn();
         }
     } else {

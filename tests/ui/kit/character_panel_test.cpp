@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "rules/core/character.h"
 #include "rules/core/story_record.h"
@@ -367,6 +370,32 @@ void expect_colour(const QColor& actual, const QColor& expected) {
     EXPECT_NEAR(actual.greenF(), expected.greenF(), 0.01);
     EXPECT_NEAR(actual.blueF(), expected.blueF(), 0.01);
     EXPECT_NEAR(actual.alphaF(), expected.alphaF(), 0.01);
+}
+
+// The hit's timings: a flash of 0.05 s up and 0.05 s down, a pause as long, then a shake of
+// three steps of 0.05 s. The pause keeps time to the millisecond.
+TEST_F(DamageTest, AHitTakesTheTimesOfItsFlashPauseAndShake) {
+    auto blue = mage("blue_mage");
+    auto view = panel(*blue);
+    const QTimer* pause = view->damage_pause();
+    EXPECT_EQ(pause->interval(), 100);
+    EXPECT_TRUE(pause->isSingleShot());
+    EXPECT_EQ(pause->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(view->damage_flash()->totalDuration(), 100);
+    EXPECT_EQ(view->damage_shake()->totalDuration(), 150);
+    for (const QAbstractAnimation* motion : {view->damage_flash(), view->damage_shake()}) {
+        const auto* steps = qobject_cast<const QSequentialAnimationGroup*>(motion);
+        ASSERT_NE(steps, nullptr);
+        for (int i = 0; i < steps->animationCount(); ++i) {
+            const auto* step = qobject_cast<const QPropertyAnimation*>(steps->animationAt(i));
+            ASSERT_NE(step, nullptr);
+            EXPECT_EQ(step->duration(), 50);
+            EXPECT_EQ(step->easingCurve().type(), QEasingCurve::Linear);
+        }
+    }
+    view->play_damage_effect();
+    EXPECT_TRUE(pause->isActive());
+    view->finish_damage_effect();
 }
 
 TEST_F(DamageTest, FatalHitFlashesRedThenShowsTheFallenLook) {
