@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include "rules/core/character.h"
+#include "rules/core/rng.h"
 #include "rules/core/story_record.h"
 #include "rules/core/timings.h"
 #include "support/shown_text.h"
@@ -185,9 +186,11 @@ TEST_F(PanelTest, AnEnemyBelowZeroShowsItsTrueHitPointsOverAnEmptyBar) {
     }
 }
 
-TEST_F(PanelTest, TownModeFollowsTheStoryRecordButKeepsItsOwnName) {
+TEST_F(PanelTest, TownModeShowsTheStoryRecordAndChangesNothing) {
     auto red = mage("red_mage");
     auto view = panel(*red);
+    const std::vector<Card*> piles[] = {red->pile_deck, red->pile_draw, red->pile_sideboard};
+    Rng next = w.g.rng;
     Record& entry = w.g.story_mode_details["red_mage"];
     entry["gold"] = 37;
     entry["hp_current"] = 9;
@@ -201,7 +204,12 @@ TEST_F(PanelTest, TownModeFollowsTheStoryRecordButKeepsItsOwnName) {
     EXPECT_EQ(text_of(view.get(), "Stats", "HPtext"), "HP: 9 / 15");
     EXPECT_EQ(text_of(view.get(), "RP", "RPtext"), "RP: 6");
     EXPECT_EQ(text_of(view.get(), nullptr, "Name"), "Panel Name");
-    EXPECT_EQ(red->pile_deck.size(), 21u);
+    // The panel reads: the mage, its piles and the game's generator are as they were.
+    EXPECT_EQ(red->hp_max, 99);
+    EXPECT_EQ(red->pile_deck, piles[0]);
+    EXPECT_EQ(red->pile_draw, piles[1]);
+    EXPECT_EQ(red->pile_sideboard, piles[2]);
+    EXPECT_EQ(w.g.rng.below(1000000), next.below(1000000));
     EXPECT_TRUE(shown(view.get(), "NonBattleOptions"));
     EXPECT_TRUE(shown(view.get(), "ColorPoints"));
     EXPECT_FALSE(shown(view.get(), "ShopOptions"));
@@ -421,10 +429,12 @@ TEST_F(DamageTest, HitThatLeavesTheCharacterStandingClearsAnOldFallenLook) {
     auto bat = enemy();
     auto view = panel(*bat);
     bat->hp_current = 0;
-    view->refresh_ui(w.g);  // the battle refresh shows a fallen character fallen
+    bat->refresh_in_battle();  // the battle refresh: a fallen character shows fallen
+    view->refresh_ui(w.g);
     expect_colour(view->status_overlay_color(), fallen);
 
     bat->hp_current = 12;  // an undo gave the hit points back: still looks fallen
+    bat->refresh_in_battle();
     view->refresh_ui(w.g);
     expect_colour(view->status_overlay_color(), fallen);
 
