@@ -566,11 +566,12 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
         return false;
     }
     const bool uncovered = top == nullptr && in_view(container_);
-    // The hint key acts once for each press, and only on the battle itself, uncovered.
+    // The hint key acts once for each press, and only on the battle itself, uncovered; the
+    // help pages left over the battle keep it as their own.
     if (HintControl::is_hint_key(event)) {
         if (uncovered && !menu_shown)
             hint_->request();
-        return true;
+        return !(help_on_top && !menu_shown);
     }
     // Return presses the focused button of the help pages on top, as in every layer.
     if (help_on_top) {
