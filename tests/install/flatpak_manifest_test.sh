@@ -14,7 +14,11 @@ manifest="${1:?$usage}"
 desktop="${2:?$usage}"
 metainfo="${3:?$usage}"
 
-json="$(flatpak-builder --show-manifest "$manifest")"
+# flatpak-builder keeps its state in the folder it runs in: a scratch one.
+manifest="$(cd "$(dirname "$manifest")" && pwd)/$(basename "$manifest")"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+json="$(cd "$scratch" && flatpak-builder --show-manifest "$manifest")"
 failed=0
 fail() {
   echo "$*" >&2
