@@ -211,6 +211,7 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
         }
     }
     fit_minimum_size();
+    const bool restored = !kept_place_.isEmpty();
     // The navigator takes the window's size now, so the first screen is made at the size it
     // is shown at and laid out once.
     window_->layout()->activate();
@@ -222,6 +223,10 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
                               std::move(after_first_frame));
     }
     window_->show();
+    if (restored) {
+        window_memory::keep_on_screen(*window_);
+        kept_place_ = window_place();
+    }
     if (QWindow* handle = window_->windowHandle()) {
         QObject::connect(handle, &QWindow::screenChanged, window_.get(),
                          [this] { fit_minimum_size(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
@@ -86,6 +87,23 @@ bool restore(QWidget& window, const QSettings& stored) {
         window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
     window.setWindowState(others | state_named(stored.value(kState).toString()));
     return true;
+}
+
+void keep_on_screen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || (window.windowState() &
+                              (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QRect outside = window.frameGeometry();
+    if (area.contains(outside)) {
+        return;
+    }
+    const QRect inside = window.geometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    window.setGeometry(fitted(inside, area.marginsRemoved(frame), window.minimumSize()));
 }
 
 void save(const QWidget& window, QSettings& stored) {

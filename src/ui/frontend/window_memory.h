@@ -19,6 +19,11 @@ namespace kv::window_memory {
 // stored, the window stays as it is and this gives false.
 bool restore(QWidget& window, const QSettings& stored);
 
+// Once the window is shown and its frame is known, moves it (or makes it smaller, to no less
+// than its minimum size) so that the frame, too, lies wholly on its screen. A maximised or
+// full-screen window is left as it is.
+void keep_on_screen(QWidget& window);
+
 // Writes the window's size, place and state into `stored`. A minimised window is kept as it
 // was before it was minimised.
 void save(const QWidget& window, QSettings& stored);
