@@ -170,9 +170,13 @@ void App::keep_window_place() {
 void App::fit_minimum_size() {
     QSize least = kMinimumWindowSize;
     if (const QScreen* screen = window_->screen()) {
-        least = least.boundedTo(screen->availableGeometry().size());
+        // The frame (known once the window is shown) takes room of the screen's too.
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        least = least.boundedTo(screen->availableGeometry().size() - frame);
     }
-    window_->setMinimumSize(least);
+    if (least != window_->minimumSize()) {
+        window_->setMinimumSize(least);
+    }
 }
 
 namespace {
@@ -212,6 +216,13 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
     }
     fit_minimum_size();
     const bool restored = !kept_place_.isEmpty();
+    if (!restored) {
+        // The first size, on a screen with less room than it (a small one, or one scaled
+        // up), becomes the room there is.
+        if (const QScreen* screen = window_->screen()) {
+            window_->resize(window_->size().boundedTo(screen->availableGeometry().size()));
+        }
+    }
     // The navigator takes the window's size now, so the first screen is made at the size it
     // is shown at and laid out once.
     window_->layout()->activate();
@@ -223,8 +234,9 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
                               std::move(after_first_frame));
     }
     window_->show();
+    fit_minimum_size();
+    window_memory::keep_on_screen(*window_);
     if (restored) {
-        window_memory::keep_on_screen(*window_);
         kept_place_ = window_place();
     }
     if (QWindow* handle = window_->windowHandle()) {
