@@ -42,8 +42,7 @@ void tell_of_what_is_not_a_file(const QLocale& language, const QString& folder) 
 
 }  // namespace
 
-bool load_translations(QCoreApplication& app, const QLocale& locale) {
-    const QString folder = translations_folder();
+bool load_translations(QCoreApplication& app, const QLocale& locale, const QString& folder) {
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C) {
