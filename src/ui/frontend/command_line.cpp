@@ -16,6 +16,8 @@ struct Parser {
     QCommandLineOption version = parser.addVersionOption();
 
     Parser() {
+        // -reverse, -visual and the like are Qt's own options, never -r -e -v ...
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             QStringLiteral("A turn-based card battle of three mages against one enemy at a time.\n"
                            "A second start shows the window of the game already running."));

@@ -50,12 +50,13 @@ if [[ $status -ne 2 ]] || ! grep -q "nonsense" "$folders/err" || [[ -s "$folders
   cat "$folders/err" >&2
   failed=1
 fi
+# Qt's own options, -reverse among them, are not the game's -r -e -v ...: the game runs.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$folders/runtime" XDG_CONFIG_HOME="$folders/config" \
   XDG_DATA_HOME="$folders/data" KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1 timeout 60 "$game" \
-  -platform offscreen > /dev/null 2> "$folders/err" && status=0 || status=$?
-if [[ $status -ne 0 ]]; then
-  echo "kestrelvaine -platform offscreen: status $status; Qt's own options are the game's too" >&2
-  cat "$folders/err" >&2
+  -platform offscreen -reverse > "$folders/out" 2> "$folders/err" && status=0 || status=$?
+if [[ $status -ne 0 ]] || [[ -s "$folders/out" ]]; then
+  echo "kestrelvaine -platform offscreen -reverse: status $status; Qt's own options are the game's too" >&2
+  cat "$folders/out" "$folders/err" >&2
   failed=1
 fi
 exit "$failed"
