@@ -9,6 +9,7 @@
 
 #include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
+#include "ui/kit/settings.h"
 
 int main(int argc, char** argv) {
     // Run from the build's own tree: the pictures and translations are found there.
@@ -28,9 +29,7 @@ int main(int argc, char** argv) {
     // Preferences of this run's own, from the defaults: the test runs in parallel would
     // otherwise share one file, and one run's choices would leak into the next.
     const QTemporaryDir preferences;
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, preferences.path());
-    }
+    kv::keep_settings_in(preferences.path());
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);
