@@ -15,6 +15,7 @@
 
 #include "support/world.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/settings.h"
@@ -60,6 +61,8 @@ TEST(ScaledScreen, TheWindowAndItsControlsFitOnTheScreen) {
 }  // namespace kv
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     QTemporaryFile screens;
     if (!screens.open()) {
         return 1;
