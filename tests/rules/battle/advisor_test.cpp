@@ -312,21 +312,50 @@ struct MidBattle {
     BattleEngine engine{w.g};
 };
 
-TEST(Advisor, HiddenOrderOfTheDrawPilesChangesNeitherHintNorOdds) {
+TEST(Advisor, HiddenOrderOfTheEnemysDrawPileChangesNeitherHintNorOdds) {
     MidBattle battle;
     const SearchOptions options{600, 0, kRolloutMaxRounds};
+    OddsOptions plain{600, 0, kRolloutMaxRounds};
+    plain.advised = false;
     const Advice hint = search(battle.engine, options);
-    const Odds odds = odds_of(OddsEstimate(battle.engine, {600, 0, kRolloutMaxRounds}));
+    const Odds odds = odds_of(OddsEstimate(battle.engine, plain));
 
     Rng other(99);
-    for (const auto& c : battle.w.g.turn_order)
-        other.shuffle(c->pile_draw);
+    other.shuffle(battle.engine.enemy().pile_draw);
     const Advice hint_after = search(battle.engine, options);
-    const Odds odds_after = odds_of(OddsEstimate(battle.engine, {600, 0, kRolloutMaxRounds}));
+    const Odds odds_after = odds_of(OddsEstimate(battle.engine, plain));
     EXPECT_EQ(hint_after.sequence, hint.sequence);
     EXPECT_EQ(hint_after.win_chance, hint.win_chance);
     EXPECT_EQ(hint_after.rollouts, hint.rollouts);
     EXPECT_EQ(odds_after.win_chance, odds.win_chance);
+}
+
+// The red mage's next hand decides the first round, and the card library shows it: with its
+// attack on top of the draw pile the round is won, with it at the bottom it cannot be.
+TEST_F(BattleTest, AdvisorDrawsTheMagesCardsInTheOrderTheLibraryShows) {
+    std::vector<std::string> red(19, "add_2_red");
+    red.push_back("red_basic_attack");
+    set_deck("red_mage", red);
+    set_enemy(std::vector<std::string>(12, "add_1_green"), 3, 4);
+    start();  // Blue first: its adds do no harm
+    ASSERT_EQ(active().mage_color, "blue_mage");
+    w.g.mana = {0, 2, 0};
+    engine.refresh_ui();
+    Character& red_mage = mage("red_mage");
+    SearchOptions search_options;
+    search_options.rollouts = 300;
+    search_options.max_rounds = 1;  // only the first round counts
+    OddsOptions odds_options{300, 0, 1};
+
+    stack_draw(red_mage, {"red_basic_attack"});
+    EXPECT_EQ(search(engine, search_options).rollout_chance, 1.0);
+    EXPECT_EQ(odds_of(OddsEstimate(engine, odds_options)).rollout_chance, 1.0);
+
+    std::rotate(red_mage.pile_draw.begin(), red_mage.pile_draw.begin() + 1,
+                red_mage.pile_draw.end());
+    ASSERT_EQ(red_mage.pile_draw.back()->card_id, "red_basic_attack");
+    EXPECT_EQ(search(engine, search_options).rollout_chance, 0.0);
+    EXPECT_EQ(odds_of(OddsEstimate(engine, odds_options)).rollout_chance, 0.0);
 }
 
 TEST(Advisor, SamePositionAndSeedGiveTheSameAdvice) {
@@ -367,13 +396,21 @@ TEST_P(SlicesTest, SlicedSearchEndsWhereOneRunEnds) {
 
 TEST_P(SlicesTest, SlicedOddsEndWhereOneRunEnds) {
     MidBattle battle;
-    const OddsOptions options{450, 3, kRolloutMaxRounds};
-    const Odds whole = odds_of(OddsEstimate(battle.engine, options));
-    OddsEstimate sliced(battle.engine, options);
-    while (!sliced.run_slice(GetParam())) {
+    for (const bool advised : {true, false}) {
+        SCOPED_TRACE(advised ? "the rest of the turn searched" : "played on as it stands");
+        OddsOptions options{450, 3, kRolloutMaxRounds};
+        options.advised = advised;
+        const Odds whole = odds_of(OddsEstimate(battle.engine, options));
+        OddsEstimate sliced(battle.engine, options);
+        while (!sliced.run_slice(GetParam())) {
+        }
+        EXPECT_EQ(sliced.odds().win_chance, whole.win_chance);
+        EXPECT_EQ(sliced.odds().rollouts, whole.rollouts);
+        EXPECT_EQ(sliced.odds().rollouts, sliced.planned_rollouts());
+        if (!advised) {
+            EXPECT_EQ(sliced.odds().rollouts, 450);
+        }
     }
-    EXPECT_EQ(sliced.odds().win_chance, whole.win_chance);
-    EXPECT_EQ(sliced.odds().rollouts, 450);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SlicesTest, ::testing::Values(1, 7, 100, kAll));
@@ -473,10 +510,12 @@ TEST(LadderOdds, NewStoryAgreesWithTheSimulatorsSingleFights) {
     SimulationSummary fights = simulate_enemy(sim.g, "Green Slime", 3000, 6);
     const double share = static_cast<double>(fights.won) / fights.battles;
     const ShareInterval interval = win_interval(fights.won, fights.battles);
-    EXPECT_LE(std::abs(odds.win_chance - share), odds.error + (interval.high - interval.low) / 2)
-        << odds.win_chance << " against " << share;
-    EXPECT_GT(odds.win_chance, 0.3);
-    EXPECT_LT(odds.win_chance, 0.9);
+    // The rollouts play as the simulator does; what the ladder shows is carried over from it.
+    EXPECT_LE(std::abs(odds.rollout_chance - share),
+              odds.rollout_error + (interval.high - interval.low) / 2)
+        << odds.rollout_chance << " against " << share;
+    EXPECT_GT(odds.rollout_chance, 0.3);
+    EXPECT_LT(odds.rollout_chance, 0.9);
 }
 
 TEST(LadderOdds, StoryPartyAsItsRecordStands) {
