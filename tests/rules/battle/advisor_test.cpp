@@ -166,9 +166,10 @@ TEST_P(LastStandTest, SearchFindsTheExactBestTurnAndItsChance) {
     const Advice advice = search(engine, options);
     const std::string shown = text_of(advice.sequence, engine);
     EXPECT_NEAR(exact(advice.sequence), best, 1e-12) << shown;
-    EXPECT_LE(std::abs(advice.win_chance - best), advice.error) << shown;
-    EXPECT_GT(advice.error, 0.0);
-    EXPECT_LT(advice.error, 0.05);
+    // The exact chance is that of the rollouts' own play after the turn.
+    EXPECT_LE(std::abs(advice.rollout_chance - best), advice.rollout_error) << shown;
+    EXPECT_GT(advice.rollout_error, 0.0);
+    EXPECT_LT(advice.rollout_error, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,6 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                   12,
                   {"add_1_blue", "add_1_blue", "add_1_blue", "add_1_blue", "add_1_blue",
                    "add_1_blue", "red_basic_attack", "red_basic_attack"},
+                  1.0},
+        // Mana left in the pool feeds the enemy. Add 3 Red then Red Basic Attack leaves 1 red
+        // beside the pool's blue, enough for the enemy's Purple Basic Attack (red and blue),
+        // which the red mage (4 HP) does not survive: 15 in 70. Add 2 Red then the same
+        // attack leaves no red, the enemy's own cards add only yellow, and the yellow attacks
+        // drawn next finish it. The greedy policy takes the first card that enables the
+        // attack, Add 3 Red.
+        LastStand{"LeaveNothingToTheEnemy",
+                  {"add_3_red", "add_2_red", "red_basic_attack", "add_1_yellow"},
+                  "yellow_basic_attack",
+                  4,
+                  ManaPool{1, 0, 0},
+                  12,
+                  {"add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow",
+                   "add_1_yellow", "purple_basic_attack", "purple_basic_attack"},
                   1.0}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -446,6 +462,41 @@ TEST_P(NeverDisabledTest, EveryActionOfEveryHintIsEnabledWhenItsTurnComes) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, NeverDisabledTest,
                          ::testing::Values("Wolf", "Dwarf", "Devil", "Green Witch"));
+
+// The battle's odds and the hint's badge are one chance: that of the advisor's best play
+// from here. Positions of every enemy, at the start of a mage's turn and halfway through it.
+class OneChanceTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OneChanceTest, OddsAndHintAgreeWithinTheirErrors) {
+    World w(17);
+    ASSERT_TRUE(begin_single_fight(w.g, GetParam()));
+    BattleEngine engine(w.g);
+    engine.start();
+    // The second round where the battle lasts that long: the hopeless fights end sooner.
+    play_to_mage_turn(engine, GetParam() == std::string("Purple Mage") ? 1 : 2);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "turn begun" : "turn half played");
+        const Advice hint = search(engine);
+        const Odds odds = odds_of(OddsEstimate(engine));
+        EXPECT_LE(std::abs(odds.win_chance - hint.win_chance), odds.error + hint.error)
+            << "odds " << odds.win_chance << " ± " << odds.error << ", hint " << hint.win_chance
+            << " ± " << hint.error;
+        ASSERT_FALSE(hint.sequence.empty());
+        ASSERT_TRUE(take_action(engine, hint.sequence.front()));
+        if (engine.is_over() || !engine.active()->is_mage())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, OneChanceTest,
+                         ::testing::Values("Red Bat", "Wolf", "Green Slime", "Purple Slime",
+                                           "Dwarf", "Kobold", "Devil", "Purple Mage", "Green Witch",
+                                           "Skull Wizard"),
+                         [](const auto& p) {
+                             std::string name = p.param;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 TEST(Advisor, NoHintOutsideAMagesTurnAndExactOddsOnceTheBattleIsOver) {
     World w(3);
