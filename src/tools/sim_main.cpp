@@ -2,7 +2,7 @@
 //
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S
 //                    [--policy greedy|search] [--rollouts R] [--format lines|table]
-//                    [--rollout-play greedy|thrifty] [--record FILE]
+//                    [--rollout-play greedy|thrifty|wary] [--record FILE]
 //
 // The mages play by the simulator's greedy policy, or by the advisor's search over each
 // turn with R rollouts a turn. The table is the balance table's Markdown, with each win
@@ -32,7 +32,7 @@ int usage(const std::string& problem) {
               << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n"
               << "                        [--policy greedy|search] [--rollouts R]"
                  " [--format lines|table]\n"
-              << "                        [--rollout-play greedy|thrifty] [--record FILE]\n";
+              << "                        [--rollout-play greedy|thrifty|wary] [--record FILE]\n";
     return 2;
 }
 
@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
             if (!parse_number(value, 1, 10'000'000, rollouts))
                 return usage("bad --rollouts");
         } else if (arg == "--rollout-play") {
-            if (value != "greedy" && value != "thrifty")
+            if (value != "greedy" && value != "thrifty" && value != "wary")
                 return usage("bad --rollout-play");
             play = value;
         } else if (arg == "--record") {
@@ -171,7 +171,9 @@ int main(int argc, char* argv[]) {
     kv::SearchOptions options;
     options.rollouts = static_cast<int>(rollouts);
     options.seed = static_cast<std::uint32_t>(seed);
-    options.play = play == "thrifty" ? kv::RolloutPlay::thrifty : kv::RolloutPlay::greedy;
+    options.play = play == "thrifty" ? kv::RolloutPlay::thrifty
+                   : play == "wary"  ? kv::RolloutPlay::wary
+                                     : kv::RolloutPlay::greedy;
     if (policy == "search") {
         mages = [options](kv::BattleEngine& engine) {
             return kv::search_mage_turn(engine, options);

@@ -53,8 +53,9 @@ double interval_half_width(int wins, int rollouts) {
 // The rest of the battle from where the copy stands, both sides automated: true when the
 // mages win.
 bool play_out(BattleEngine& engine, int max_rounds, RolloutPlay play) {
-    bool (*mage_action)(BattleEngine&) =
-        play == RolloutPlay::thrifty ? thrifty_mage_action : greedy_mage_action;
+    bool (*mage_action)(BattleEngine&) = play == RolloutPlay::thrifty ? thrifty_mage_action
+                                         : play == RolloutPlay::wary  ? wary_mage_action
+                                                                      : greedy_mage_action;
     while (!engine.is_over() && engine.rounds() <= max_rounds) {
         if (engine.enemy_pass_pending()) {
             engine.continue_enemy_turn();
@@ -316,7 +317,8 @@ struct TurnSearch::Impl {
         advice.rollout_chance = c.rollouts == 0 ? 0.0 : static_cast<double>(c.wins) / c.rollouts;
         advice.rollout_error = interval_half_width(c.wins, c.rollouts);
         const ShownChance shown = hint_following_chance(advice.rollout_chance, advice.rollout_error,
-                                                        ChanceStanding::after_advised_turn);
+                                                        ChanceStanding::after_advised_turn,
+                                                        battle.initial().progress.rounds);
         advice.win_chance = shown.win_chance;
         advice.error = shown.error;
     }
@@ -433,8 +435,13 @@ struct OddsEstimate::Impl {
         if (odds.rollouts > 0) {
             odds.rollout_chance = static_cast<double>(wins) / odds.rollouts;
             odds.rollout_error = interval_half_width(wins, odds.rollouts);
-            const ShownChance shown = hint_following_chance(odds.rollout_chance, odds.rollout_error,
-                                                            ChanceStanding::before_mage_turn);
+            // The ladder's battle has not begun: its chance is that of the battle's start.
+            const ShownChance shown =
+                begin ? hint_following_chance(odds.rollout_chance, odds.rollout_error,
+                                              ChanceStanding::battle_start, 1, enemy_name)
+                      : hint_following_chance(odds.rollout_chance, odds.rollout_error,
+                                              ChanceStanding::before_mage_turn,
+                                              battle->initial().progress.rounds);
             odds.win_chance = shown.win_chance;
             odds.error = shown.error;
         }
@@ -451,6 +458,7 @@ struct OddsEstimate::Impl {
     std::unique_ptr<LookaheadBattle> battle;
     OddsOptions options;
     bool begin = false;
+    std::string enemy_name;  // the ladder's enemy
     std::unique_ptr<TurnSearch> search;
     std::uint64_t seed = 0;
     int wins = 0;
@@ -478,7 +486,9 @@ std::optional<OddsEstimate> OddsEstimate::ladder(const Globals& g, const std::st
         }
     }
     auto battle = std::make_unique<LookaheadBattle>(g.cards, g.story_mode_details, *enemy);
-    return OddsEstimate(std::make_unique<Impl>(std::move(battle), options, true));
+    auto impl = std::make_unique<Impl>(std::move(battle), options, true);
+    impl->enemy_name = enemy_name;
+    return OddsEstimate(std::move(impl));
 }
 
 bool OddsEstimate::run_slice(int rollouts) {

@@ -72,9 +72,9 @@ std::string describe(const MageAction& action, const BattleEngine& engine);
 // is disabled.
 bool take_action(BattleEngine& engine, const MageAction& action);
 
-// How the mages play in a rollout: the simulator's greedy policy, or its thrifty form
-// (thrifty_mage_action), which leaves less mana in the pool.
-enum class RolloutPlay { greedy, thrifty };
+// How the mages play in a rollout: the simulator's greedy policy, or one of its forms that
+// mind the mana left in the pool (thrifty_mage_action, wary_mage_action).
+enum class RolloutPlay { greedy, thrifty, wary };
 inline constexpr RolloutPlay kRolloutPlay = RolloutPlay::greedy;
 
 struct SearchOptions {

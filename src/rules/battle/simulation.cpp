@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "rules/battle/battle_engine.h"
+#include "rules/core/character.h"
+#include "rules/core/globals.h"
 
 namespace kv {
 
@@ -39,7 +41,69 @@ int leftover_after(const ManaPool& pool, const Card& attack) {
     return left;
 }
 
-bool mage_action(BattleEngine& engine, bool thrifty) {
+// The most damage an attack of the enemy's deck could do with `pool`, 0 when none is affordable.
+int enemy_threat(const Character& enemy, const ManaPool& pool) {
+    int threat = 0;
+    for (const Card* card : enemy.pile_deck) {
+        if (card->is_attack() && card->affordable(pool)) {
+            threat = std::max(threat, card->damage);
+        }
+    }
+    return threat;
+}
+
+// True when the enemy comes straight after the active mage.
+bool enemy_moves_next(const Globals& g) {
+    if (g.turn_order.empty()) {
+        return false;
+    }
+    const std::size_t next =
+        (static_cast<std::size_t>(g.current_turn_index) + 1) % g.turn_order.size();
+    return !g.turn_order[next]->is_mage();
+}
+
+// The mage's last action point, no attack in reach and the enemy next: every choice leaves
+// mana in the pool for the enemy, so take the one its deck can do the least with.
+bool wary_last_action(BattleEngine& engine, Character& mage) {
+    const Globals& g = engine.globals();
+    const ManaPool& pool = g.mana;
+    const Character& enemy = engine.enemy();
+    Card* card_choice = nullptr;
+    ManaColor bonus_choice = ManaColor::red;
+    int least = -1;
+    for (Card* card : mage.pile_hand) {
+        if (card->is_attack() || card->disabled)
+            continue;
+        ManaPool after = pool;
+        after.red += card->add_red;
+        after.blue += card->add_blue;
+        after.yellow += card->add_yellow;
+        const int threat = enemy_threat(enemy, after);
+        if (least < 0 || threat < least) {
+            least = threat;
+            card_choice = card;
+        }
+    }
+    if (engine.controls().bonus) {
+        for (ManaColor color : kManaColors) {
+            ManaPool after = pool;
+            after[color] += 1;
+            const int threat = enemy_threat(enemy, after);
+            if (least < 0 || threat < least) {
+                least = threat;
+                card_choice = nullptr;
+                bonus_choice = color;
+            }
+        }
+    }
+    if (least < 0) {
+        return false;
+    }
+    return card_choice != nullptr ? engine.press_card(*card_choice)
+                                  : engine.bonus_action(bonus_choice);
+}
+
+bool mage_action(BattleEngine& engine, bool thrifty, bool wary = false) {
     Character* mage = engine.active();
     if (mage == nullptr || !mage->is_mage()) {
         return false;
@@ -59,6 +123,10 @@ bool mage_action(BattleEngine& engine, bool thrifty) {
     }
     if (best != nullptr) {
         return engine.press_card(*best);
+    }
+    if (wary && mage->ap_current == 1 && enemy_moves_next(engine.globals()) &&
+        wary_last_action(engine, *mage)) {
+        return true;
     }
 
     Card* enabler = nullptr;
@@ -127,6 +195,10 @@ bool greedy_mage_action(BattleEngine& engine) {
 
 bool thrifty_mage_action(BattleEngine& engine) {
     return mage_action(engine, true);
+}
+
+bool wary_mage_action(BattleEngine& engine) {
+    return mage_action(engine, false, true);
 }
 
 BattleOutcome simulate_battle(Globals& g, const Record& enemy, int max_rounds,

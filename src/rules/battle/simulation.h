@@ -24,6 +24,10 @@ bool greedy_mage_action(BattleEngine& engine);
 // the one that leaves the least mana in the pool after the attack.
 bool thrifty_mage_action(BattleEngine& engine);
 
+// The greedy policy, but on its last action point, with no attack affordable and the enemy
+// next, it adds the mana the enemy's deck can do the least damage with.
+bool wary_mage_action(BattleEngine& engine);
+
 // How the mages play an automated battle: one or more actions of the active mage, false when
 // it is no mage's turn or nothing could be done. greedy_mage_action is one.
 using MagePolicy = std::function<bool(BattleEngine&)>;
