@@ -52,9 +52,10 @@ std::string text_of(const std::vector<MageAction>& sequence, const BattleEngine&
 }
 
 // ---------------------------------------------------------------------------------------------
-// Brute force. The red mage stands alone (blue and yellow are down) with the hand the case
-// gives; its other cards are all alike, and so are the enemy's add-mana cards, so the one
-// chance left in the battle is the order of the enemy's draw pile. Rollouts stop after the
+// Brute force. The red mage stands alone (blue and yellow are down), or with the yellow mage
+// after it, each with the hand the case gives; their other cards are all alike, and so are
+// the enemy's add-mana cards, so the one chance left in the battle is the order of the
+// enemy's draw pile. Rollouts stop after the
 // second round, so every order of that pile, and every order of the red mage's actions,
 // can be played out to find the exact chance of each turn.
 
@@ -65,8 +66,10 @@ struct LastStand {
     int red_hp;
     ManaPool pool;
     int enemy_hp;
-    std::vector<std::string> enemy_deck;  // sorted, as the first of its orders
-    double best;                          // the exact chance of the best turn, worked by hand
+    std::vector<std::string> enemy_deck;        // sorted, as the first of its orders
+    double best;                                // the exact chance of the best turn, worked by hand
+    std::vector<std::string> yellow_hand = {};  // none: the yellow mage is down
+    const char* yellow_rest = "add_1_blue";
 };
 
 class LastStandTest : public BattleTest, public ::testing::WithParamInterface<LastStand> {
@@ -80,17 +83,22 @@ class LastStandTest : public BattleTest, public ::testing::WithParamInterface<La
         red.insert(red.end(), 16, c.red_rest);
         set_deck("red_mage", red);
         story()["red_mage"]["hp_current"] = c.red_hp;
+        std::vector<std::string> yellow = c.yellow_hand;
+        yellow.insert(yellow.end(), 20 - yellow.size(), c.yellow_rest);
+        set_deck("yellow_mage", yellow);
         set_enemy(c.enemy_deck, 3, c.enemy_hp);
         w.g.rng.seed(seed);
         start();  // Blue (speed 9) first, then Red, Yellow and the enemy
         stack_draw(mage("red_mage"), c.red_hand);
+        stack_draw(mage("yellow_mage"), c.yellow_hand);
         stack_draw(enemy(), order);
         ASSERT_TRUE(engine.bonus_action(ManaColor::blue));
         ASSERT_TRUE(engine.bonus_action(ManaColor::blue));
         ASSERT_TRUE(engine.press_end_turn());
         ASSERT_EQ(active().mage_color, "red_mage");
         mage("blue_mage").hp_current = 0;
-        mage("yellow_mage").hp_current = 0;
+        if (c.yellow_hand.empty())
+            mage("yellow_mage").hp_current = 0;
         w.g.mana = c.pool;
         engine.refresh_ui();
     }
@@ -214,7 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                   12,
                   {"add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow",
                    "add_1_yellow", "purple_basic_attack", "purple_basic_attack"},
-                  1.0}),
+                  1.0},
+        // Mana left for a later mage. Two yellow bonus actions bring the pool to 3 yellow, the
+        // yellow mage's own bonus to 4, and its Yellow Mega Attack takes the enemy's last 10
+        // HP: a sure win. The red mage's own attack instead leaves the pool short of the mega
+        // attack, and nothing in either hand can finish the enemy within the two rounds. The
+        // greedy policy attacks.
+        LastStand{"BonusForALaterMage",
+                  {"red_basic_attack", "add_1_blue", "add_1_blue", "add_1_blue"},
+                  "add_1_blue",
+                  4,
+                  ManaPool{0, 2, 1},
+                  10,
+                  {"add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow",
+                   "add_1_yellow", "purple_basic_attack", "purple_basic_attack"},
+                  1.0,
+                  {"yellow_mega_attack", "add_1_blue", "add_1_blue", "add_1_blue"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BattleTest, TurnThatWinsOutrightNeedsNoRollouts) {
