@@ -7,16 +7,24 @@ namespace kv {
 
 namespace {
 
-std::vector<std::unique_ptr<Card>> make_cards(const Record& record, const char* key,
-                                              const CardCatalogue& cards) {
-    std::vector<std::unique_ptr<Card>> made;
+std::vector<std::string> card_ids(const Record& record, const char* key) {
+    std::vector<std::string> ids;
     auto it = record.find(key);
     if (it == record.end() || !it->is_array()) {
-        return made;
+        return ids;
     }
-    made.reserve(it->size());
     for (const Record& id : *it) {
-        made.push_back(std::make_unique<Card>(cards.at(id.get<std::string>())));
+        ids.push_back(id.get<std::string>());
+    }
+    return ids;
+}
+
+std::vector<std::unique_ptr<Card>> make_cards(const std::vector<std::string>& ids,
+                                              const CardCatalogue& cards) {
+    std::vector<std::unique_ptr<Card>> made;
+    made.reserve(ids.size());
+    for (const std::string& id : ids) {
+        made.push_back(std::make_unique<Card>(cards.at(id)));
     }
     return made;
 }
@@ -43,14 +51,33 @@ Character::Character(CharacterType character_type, const Record& record, const C
     create_all_decks(record, cards, rng);
 }
 
+Character::Character(const MageRecord& mage, const CardCatalogue& cards, Rng& rng)
+    : type(CharacterType::mage) {
+    icon = mage.icon;
+    char_name = mage.char_name;
+    mage_color = mage.mage_color;
+    take_numbers(mage);
+    create_all_decks(mage, cards, rng);
+}
+
 int Character::color_points(ManaColor color) const {
     return color == ManaColor::blue ? bp : color == ManaColor::red ? rp : yp;
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
+    create_all_decks(card_ids(record, "deck"), card_ids(record, "sideboard"), cards, rng);
+}
+
+void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng) {
+    create_all_decks(mage.deck, mage.sideboard, cards, rng);
+}
+
+void Character::create_all_decks(const std::vector<std::string>& deck_ids,
+                                 const std::vector<std::string>& sideboard_ids,
+                                 const CardCatalogue& cards, Rng& rng) {
     // Build both lists before replacing anything, so a bad id leaves the piles as they were.
-    auto deck = make_cards(record, "deck", cards);
-    auto sideboard = make_cards(record, "sideboard", cards);
+    auto deck = make_cards(deck_ids, cards);
+    auto sideboard = make_cards(sideboard_ids, cards);
     deck_cards_ = std::move(deck);
     sideboard_cards_ = std::move(sideboard);
     pile_deck = pointers(deck_cards_);
@@ -86,9 +113,8 @@ void Character::take_damage(Globals& g) {
     if (!is_fallen() || mage_color.empty() || !g.story_mode_active) {
         return;
     }
-    auto entry = g.story_mode_details.find(mage_color);
-    if (entry != g.story_mode_details.end() && entry->is_object()) {
-        add_to(*entry, "total_deaths", 1);
+    if (MageRecord* entry = g.story_mode_details.mage(mage_color)) {
+        raise(entry->total_deaths, 1);
     }
 }
 
@@ -110,19 +136,30 @@ void Character::take_numbers(const Record& record) {
     yp = get_int(record, "yp");
 }
 
-void Character::refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng) {
+void Character::take_numbers(const MageRecord& mage) {
+    hp_current = mage.hp_current;
+    hp_max = mage.hp_max;
+    ap_current = mage.ap_current;
+    ap_max = mage.ap_max;
+    gold = mage.gold;
+    speed = mage.speed;
+    bp = mage.bp;
+    rp = mage.rp;
+    yp = mage.yp;
+}
+
+void Character::refresh_from_record(const MageRecord& entry, const CardCatalogue& cards, Rng& rng) {
     take_numbers(entry);
     create_all_decks(entry, cards, rng);
 }
 
-bool Character::save_rename(const std::string& text, Record& story_mode_details) {
+bool Character::save_rename(const std::string& text, StoryRecord& story_mode_details) {
     if (text.empty()) {
         return false;
     }
     char_name = text;
-    auto entry = story_mode_details.find(mage_color);
-    if (entry != story_mode_details.end() && entry->is_object()) {
-        (*entry)["char_name"] = text;
+    if (MageRecord* entry = story_mode_details.mage(mage_color)) {
+        entry->char_name = text;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "rules/core/card.h"
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
@@ -27,6 +28,8 @@ inline constexpr int kMaxMageNameLength = 24;
 class Character {
   public:
     Character(CharacterType type, const Record& record, const CardCatalogue& cards, Rng& rng);
+    // A mage of the story in play.
+    Character(const MageRecord& mage, const CardCatalogue& cards, Rng& rng);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
@@ -68,6 +71,10 @@ class Character {
 
     // Rebuilds every pile with new cards from the record's "deck" and "sideboard".
     void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);
+    void create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng);
+    void create_all_decks(const std::vector<std::string>& deck,
+                          const std::vector<std::string>& sideboard, const CardCatalogue& cards,
+                          Rng& rng);
     // Draws n cards from the front of the draw pile, shuffling the discard pile into it when
     // it runs out. When both are empty there is nothing left to draw.
     void draw_cards(int n, Rng& rng);
@@ -78,14 +85,15 @@ class Character {
     // The battle refresh's part of the model: a fallen character shows fallen.
     void refresh_in_battle();
     // Outside a battle a mage follows its story record entry (all but the name).
-    void refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng);
+    void refresh_from_record(const MageRecord& entry, const CardCatalogue& cards, Rng& rng);
 
     // The rename's save: a non-empty text becomes the name, here and in the story record.
     // Gives whether the name changed.
-    bool save_rename(const std::string& text, Record& story_mode_details);
+    bool save_rename(const std::string& text, StoryRecord& story_mode_details);
 
   private:
     void take_numbers(const Record& record);
+    void take_numbers(const MageRecord& mage);
 
     std::vector<std::unique_ptr<Card>> deck_cards_;
     std::vector<std::unique_ptr<Card>> sideboard_cards_;

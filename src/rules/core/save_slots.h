@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/core/record.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
@@ -22,7 +23,7 @@ enum class SlotState {
 
 struct SlotContents {
     SlotState state = SlotState::missing;
-    Record record;        // the file's map, for a free or saved slot
+    StoryRecord story;    // for a saved slot
     std::string problem;  // for a damaged slot
 };
 

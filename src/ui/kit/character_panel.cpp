@@ -281,8 +281,7 @@ void CharacterPanel::refresh_outside_battle(Globals& g) {
         show_resting_overlay();
         return;
     }
-    auto entry = g.story_mode_details.find(character_.mage_color);
-    if (entry != g.story_mode_details.end() && entry->is_object()) {
+    if (const MageRecord* entry = g.story_mode_details.mage(character_.mage_color)) {
         character_.refresh_from_record(*entry, g.cards, g.rng);
     }
     const bool renaming = !rename_menu_->isHidden();

@@ -189,8 +189,8 @@ void TownScreen::build_header() {
 void TownScreen::build_party() {
     auto* party = static_cast<QVBoxLayout*>(party_list_->layout());
     for (const char* mage_color : kMageColors) {
-        auto mage = std::make_unique<Character>(
-            CharacterType::mage, g_.story_mode_details[mage_color], g_.cards, g_.rng);
+        auto mage =
+            std::make_unique<Character>(*g_.story_mode_details.mage(mage_color), g_.cards, g_.rng);
         auto* panel = new CharacterPanel(*mage, party_list_);
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         connect(panel, &CharacterPanel::edit_deck_pressed, this,

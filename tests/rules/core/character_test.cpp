@@ -135,20 +135,21 @@ TEST_F(Piles, DrawingFromNothingDrawsNothing) {
 TEST(Character, FallingInAStoryBattleCountsADeathOnlyForMages) {
     World w;
     create_story_record(w.g);
-    w.g.story_mode_details["red_mage"].erase("total_deaths");
-    Character mage(CharacterType::mage, w.g.story_mode_details["red_mage"], w.cards, w.g.rng);
+    MageRecord& red = *w.g.story_mode_details.mage("red_mage");
+    red.total_deaths.reset();
+    Character mage(red, w.cards, w.g.rng);
     Character enemy(CharacterType::enemy, *w.g.characters.enemy_record("Wolf"), w.cards, w.g.rng);
 
     mage.hp_current = 3;
     mage.take_damage(w.g);
     EXPECT_FALSE(mage.fallen_look);
-    EXPECT_FALSE(w.g.story_mode_details["red_mage"].contains("total_deaths"));
+    EXPECT_FALSE(red.total_deaths.has_value());
 
     w.g.story_mode_active = true;
     mage.hp_current = -2;
     mage.take_damage(w.g);
     EXPECT_TRUE(mage.fallen_look);
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["total_deaths"], 1) << "created at 1";
+    EXPECT_EQ(red.total_deaths, 1) << "created at 1";
 
     enemy.hp_current = 0;
     enemy.take_damage(w.g);
@@ -156,8 +157,7 @@ TEST(Character, FallingInAStoryBattleCountsADeathOnlyForMages) {
 
     w.g.story_mode_active = false;
     mage.take_damage(w.g);
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["total_deaths"], 1)
-        << "a single fight counts nothing";
+    EXPECT_EQ(red.total_deaths, 1) << "a single fight counts nothing";
 }
 
 TEST(Character, RevivedCharacterKeepsTheFallenLookUntilItIsNextHit) {
@@ -176,14 +176,14 @@ TEST(Character, RevivedCharacterKeepsTheFallenLookUntilItIsNextHit) {
 TEST(Character, OutsideBattleRefreshFollowsTheRecordButKeepsItsName) {
     World w;
     create_story_record(w.g);
-    Record& entry = w.g.story_mode_details["yellow_mage"];
-    Character mage(CharacterType::mage, entry, w.cards, w.g.rng);
+    MageRecord& entry = *w.g.story_mode_details.mage("yellow_mage");
+    Character mage(entry, w.cards, w.g.rng);
     mage.char_name = "Panel Name";
     mage.gold = 999;
-    entry["gold"] = 25;
-    entry["hp_max"] = 27;
-    entry["char_name"] = "Record Name";
-    entry["deck"].push_back("add_6_green");
+    entry.gold = 25;
+    entry.hp_max = 27;
+    entry.char_name = "Record Name";
+    entry.deck.push_back("add_6_green");
     mage.refresh_from_record(entry, w.cards, w.g.rng);
     EXPECT_EQ(mage.gold, 25);
     EXPECT_EQ(mage.hp_max, 27);
@@ -194,14 +194,14 @@ TEST(Character, OutsideBattleRefreshFollowsTheRecordButKeepsItsName) {
 TEST(Character, RenameTakesAnyNonEmptyTextIntoTheRecord) {
     World w;
     create_story_record(w.g);
-    Character mage(CharacterType::mage, w.g.story_mode_details["blue_mage"], w.cards, w.g.rng);
+    Character mage(*w.g.story_mode_details.mage("blue_mage"), w.cards, w.g.rng);
     EXPECT_FALSE(mage.save_rename("", w.g.story_mode_details));
     EXPECT_EQ(mage.char_name, "Blue Mage");
     EXPECT_TRUE(mage.save_rename("   ", w.g.story_mode_details));
-    EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], "   ");
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage")->char_name, "   ");
     EXPECT_TRUE(mage.save_rename("Zoë <b>[color=red]", w.g.story_mode_details));
     EXPECT_EQ(mage.char_name, "Zoë <b>[color=red]");
-    EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], "Zoë <b>[color=red]");
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage")->char_name, "Zoë <b>[color=red]");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST_P(GoodSaveFile, LoadsAndIsWrittenBackByteForByte) {
     ASSERT_TRUE(load_story(w.g, 1)) << w.console_text();
     const SlotContents read = read_save_slot(w.g, 1);
     ASSERT_EQ(read.state, SlotState::saved);
-    const long long saved_at = read.record["last_save_timestamp"].get<long long>();
+    ASSERT_TRUE(read.story.last_save_timestamp);
+    const long long saved_at = *read.story.last_save_timestamp;
 
     w.g.chosen_save_slot_index = 2;
     ASSERT_EQ(save_story(w.g, saved_at).outcome, SaveOutcome::saved);

@@ -63,7 +63,8 @@ TEST_F(MainMenuTest, ComingHereEndsTheBattleAndTheStoryButKeepsTheSlot) {
     g.status_text = "Red Mage plays card";
     g.current_turn_completed_actions.push_back(CompletedAction::card("add_2_red"));
     g.in_battle = true;
-    g.story_mode_details = Record{{"next_enemy_index", 4}};
+    create_story_record(g);
+    g.story_mode_details.next_enemy_index = 4;
     g.chosen_save_slot_index = 2;
 
     open_menu();
