@@ -92,8 +92,8 @@ void BattleEngine::new_party() {
             return std::make_shared<Character>(*g_.story_mode_details.mage(mage_color), g_.cards,
                                                g_.rng);
         }
-        return std::make_shared<Character>(
-            CharacterType::mage, *g_.characters.default_mage(mage_color), g_.cards, g_.rng);
+        return std::make_shared<Character>(*g_.characters.default_mage(mage_color), g_.cards,
+                                           g_.rng);
     };
     // Built blue, red, yellow (each build shuffles a draw pile); listed red, blue, yellow.
     auto blue = build("blue_mage");

@@ -45,8 +45,7 @@ Character::Character(CharacterType character_type, const Record& record, const C
     : type(character_type) {
     icon = get_text(record, "icon");
     char_name = get_text(record, "char_name", char_name);
-    // An enemy's record has no mage colour and no colour points: they read as "" and 0.
-    mage_color = get_text(record, "mage_color");
+    // An enemy's record has no mage colour, no colour points and no sideboard.
     take_numbers(record);
     create_all_decks(record, cards, rng);
 }
@@ -65,7 +64,7 @@ int Character::color_points(ManaColor color) const {
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
-    create_all_decks(card_ids(record, "deck"), card_ids(record, "sideboard"), cards, rng);
+    create_all_decks(card_ids(record, "deck"), {}, cards, rng);
 }
 
 void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng) {
@@ -131,9 +130,6 @@ void Character::take_numbers(const Record& record) {
     ap_max = get_int(record, "ap_max");
     gold = get_int(record, "gold");
     speed = get_int(record, "speed");
-    bp = get_int(record, "bp");
-    rp = get_int(record, "rp");
-    yp = get_int(record, "yp");
 }
 
 void Character::take_numbers(const MageRecord& mage) {

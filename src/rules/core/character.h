@@ -69,7 +69,8 @@ class Character {
     std::string shown_name(const Globals& g) const;
     int color_points(ManaColor color) const;
 
-    // Rebuilds every pile with new cards from the record's "deck" and "sideboard".
+    // Rebuilds every pile with new cards from the record's deck and sideboard (an enemy's
+    // record has no sideboard).
     void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);
     void create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng);
     void create_all_decks(const std::vector<std::string>& deck,

@@ -16,7 +16,7 @@ class Globals;
 // What a slot file holds, as far as the game can tell.
 enum class SlotState {
     missing,  // no file; "Error opening save file PATH" went to the console
-    free,     // {"empty": true}
+    free,     // a slot no story was saved in
     saved,    // a story record the game can load
     damaged,  // a file the game cannot use; `problem` says why, and the file stays as it is
 };

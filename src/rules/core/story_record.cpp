@@ -239,14 +239,6 @@ void to_json(Record& json, const MageRecord& mage) {
 
 namespace {
 
-// A starting mage of the catalogue as the story's own: the catalogue's records are in the
-// same form as a save's entries.
-MageRecord story_mage(const Record& starting, const char* mage_color) {
-    Record story = Record::object();
-    story[mage_color] = starting;
-    return read_mage(story, mage_color);
-}
-
 }  // namespace
 
 MageRecord* StoryRecord::mage(std::string_view mage_color) {
@@ -296,7 +288,7 @@ StoryRecord new_story_record(const Globals& g) {
     story.in_play_ = true;
     for (std::size_t i = 0; i < story.mages.size(); ++i) {
         const char* mage_color = kMageColors[i];
-        MageRecord mage = story_mage(*g.characters.default_mage(mage_color), mage_color);
+        MageRecord mage = *g.characters.default_mage(mage_color);  // a copy
         std::string color(mage_color);
         std::string name_key = color.substr(0, color.size() - std::string("_mage").size());
         mage.char_name =

@@ -23,9 +23,9 @@ std::vector<std::string> ids(const std::vector<Card*>& pile) {
 
 TEST(Character, MageTakesEveryFieldOfItsRecord) {
     World w;
-    Record record = *w.g.characters.default_mage("blue_mage");
-    record["sideboard"] = {"add_1_red", "teal_basic_attack"};
-    Character mage(CharacterType::mage, record, w.cards, w.g.rng);
+    MageRecord record = *w.g.characters.default_mage("blue_mage");
+    record.sideboard = {"add_1_red", "teal_basic_attack"};
+    Character mage(record, w.cards, w.g.rng);
     EXPECT_EQ(mage.type_name(), "mage");
     EXPECT_EQ(mage.char_name, "Blue Mage");
     EXPECT_EQ(mage.icon, "tesk-mage blue.png");
@@ -65,15 +65,15 @@ TEST(Character, EnemyHasNoSideboardNoColourAndNoColourPoints) {
 
 TEST(Character, UnknownCardIdIsAClearError) {
     World w;
-    Record record = *w.g.characters.default_mage("red_mage");
-    record["deck"].push_back("add_9_gold");
-    EXPECT_THROW(Character(CharacterType::mage, record, w.cards, w.g.rng), UnknownCardError);
+    MageRecord record = *w.g.characters.default_mage("red_mage");
+    record.deck.push_back("add_9_gold");
+    EXPECT_THROW(Character(record, w.cards, w.g.rng), UnknownCardError);
 }
 
 class Piles : public ::testing::Test {
   protected:
     Piles()
-        : mage(CharacterType::mage, *w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
+        : mage(*w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
 
     std::size_t total() const {
         return mage.pile_draw.size() + mage.pile_hand.size() + mage.pile_discard.size();

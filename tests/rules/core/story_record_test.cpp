@@ -30,7 +30,7 @@ TEST(StoryRecord, NewCampaignHasItsKeysInOrderAndEveryCounterAtZero) {
     EXPECT_EQ(story["red_mage"]["char_name"], "Red Mage");
     EXPECT_EQ(story["yellow_mage"]["char_name"], "Yellow Mage");
     for (const char* mage : {"blue_mage", "red_mage", "yellow_mage"}) {
-        EXPECT_EQ(keys(story[mage]), keys(*w.g.characters.default_mage(mage)))
+        EXPECT_EQ(keys(story[mage]), keys(Record(*w.g.characters.default_mage(mage))))
             << "the name keeps its place";
         EXPECT_FALSE(story[mage].contains("total_bonus_actions"));
         EXPECT_EQ(story[mage]["total_deaths"], 0);
@@ -49,7 +49,7 @@ TEST(StoryRecord, NamesTypedEarlierInTheRunCarryOver) {
 
 TEST(StoryRecord, CampaignChangesNeverReachTheStartingRecords) {
     World w;
-    Record before = *w.g.characters.default_mage("blue_mage");
+    MageRecord before = *w.g.characters.default_mage("blue_mage");
     create_story_record(w.g);
     MageRecord& mage = *w.g.story_mode_details.mage("blue_mage");
     mage.deck.push_back("add_6_blue");

@@ -52,8 +52,7 @@ class MainMenuTest : public ::testing::Test {
 
 TEST_F(MainMenuTest, ComingHereEndsTheBattleAndTheStoryButKeepsTheSlot) {
     Globals& g = world.g;
-    g.party.push_back(std::make_shared<Character>(CharacterType::mage,
-                                                  g.characters.default_red_mage, g.cards, g.rng));
+    g.party.push_back(std::make_shared<Character>(g.characters.default_red_mage, g.cards, g.rng));
     g.turn_order = g.party;
     g.active_char = g.party.front();
     g.current_turn_index = 2;

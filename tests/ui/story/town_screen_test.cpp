@@ -152,6 +152,18 @@ TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {
     EXPECT_EQ(town.mage_panels()[0]->character().gold, 77);
 }
 
+// Three mages with the most gold a save holds have more together than an int holds.
+TEST_F(TownTest, TheJourneyCountsThePartysGoldInFull) {
+    story_at(3);
+    for (MageRecord& mage : w.g.story_mode_details.mages)
+        mage.gold = kLargestWholeNumber;
+    TownScreen& town = open_town();
+    const auto* counts = town.journey()->findChild<QLabel*>(QStringLiteral("JourneyCounts"));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->text().endsWith(QStringLiteral("Party gold: 3000000000")))
+        << counts->text().toStdString();
+}
+
 TEST_F(TownTest, PressingAnEnemyCountsTheBattleStartAndGoesToBattle) {
     story_at(2);
     w.g.story_mode_details.stats_of("Red Bat") = {2, 2};
