@@ -22,7 +22,7 @@ class DamagedRecord : public std::runtime_error {
     throw DamagedRecord(why);
 }
 
-// The keys of a save file, each spelt once.
+// The keys of a save file.
 constexpr const char* kEmpty = "empty";
 constexpr const char* kNextEnemyIndex = "next_enemy_index";
 constexpr const char* kEnemyStats = "enemy_stats";
@@ -236,10 +236,6 @@ void to_json(Record& json, const MageRecord& mage) {
     for (const MageCounter& c : kMageCounters)
         put_counter(json, c.key, mage.*c.field);
 }
-
-namespace {
-
-}  // namespace
 
 MageRecord* StoryRecord::mage(std::string_view mage_color) {
     if (empty())

@@ -72,8 +72,7 @@ TEST(Character, UnknownCardIdIsAClearError) {
 
 class Piles : public ::testing::Test {
   protected:
-    Piles()
-        : mage(*w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
+    Piles() : mage(*w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
 
     std::size_t total() const {
         return mage.pile_draw.size() + mage.pile_hand.size() + mage.pile_discard.size();

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/save_slots.h"
+#include "rules/core/story_record.h"
 #include "support/world.h"
 
 namespace kv {
@@ -77,6 +79,27 @@ const GoodFile kGoodFiles[] = {
 
 INSTANTIATE_TEST_SUITE_P(SaveFiles, GoodSaveFile, ::testing::ValuesIn(kGoodFiles),
                          [](const auto& p) { return fs::path(p.param.file).stem().string(); });
+
+// The enemy stats are made at the first battle start: in a story saved before it, they come
+// after the save's time, and every later save keeps them there.
+TEST_F(SaveFile, AStorySavedBeforeItsFirstBattleKeepsItsStatsAfterTheTimeOfTheSave) {
+    create_story_record(w.g);
+    w.g.chosen_save_slot_index = 1;
+    ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
+    ASSERT_TRUE(begin_story_battle(w.g, "Red Bat"));
+    ASSERT_EQ(save_story(w.g, 1767000060).outcome, SaveOutcome::saved);
+    const std::vector<std::string> tail = {"last_save_timestamp", "game_version", "enemy_stats"};
+    std::vector<std::string> names = testing::keys(Record::parse(file_text(w.g.save_slot_path(1))));
+    ASSERT_GE(names.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()), tail);
+
+    World other;
+    other.g.data_dir = w.g.data_dir;
+    ASSERT_TRUE(load_story(other.g, 1));
+    other.g.chosen_save_slot_index = 2;
+    ASSERT_EQ(save_story(other.g, 1767000060).outcome, SaveOutcome::saved);
+    EXPECT_EQ(file_text(other.g.save_slot_path(2)), file_text(w.g.save_slot_path(1)));
+}
 
 TEST_F(SaveFile, AFreeSlotReadsFreeAndLoadsNothing) {
     put_in_slot(kSaves / "free_slot.json");

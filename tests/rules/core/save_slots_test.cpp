@@ -258,6 +258,12 @@ const Damage kDamages[] = {
          r["padding"] = std::string(kMaxSaveFileBytes, ' ');
          return r.dump();
      }},
+    {"VersionNotText",
+     [](Record r) {
+         r["game_version"] = 13;
+         return r.dump();
+     },
+     "the story \"game_version\" is not a text"},
 };
 
 class DamagedSlot : public SaveSlots, public ::testing::WithParamInterface<Damage> {};
