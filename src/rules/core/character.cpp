@@ -29,6 +29,19 @@ std::vector<std::unique_ptr<Card>> make_cards(const std::vector<std::string>& id
     return made;
 }
 
+// Whether a pile holds the list of ids, in its order.
+bool holds(const std::vector<Card*>& pile, const std::vector<std::string>& ids) {
+    if (pile.size() != ids.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != pile[i]->card_id) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
     std::vector<Card*> list;
     list.reserve(owned.size());
@@ -42,21 +55,52 @@ std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
 
 Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards,
                      Rng& rng)
+    : Character(character_type, record, cards) {
+    rng.shuffle(pile_draw);
+}
+
+Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards)
     : type(character_type) {
     icon = get_text(record, "icon");
     char_name = get_text(record, "char_name", char_name);
-    // An enemy's record has no mage colour, no colour points and no sideboard.
-    take_numbers(record);
-    create_all_decks(record, cards, rng);
+    // A roster record has no mage colour, no colour points and no sideboard.
+    take_numbers(numbers_of(record));
+    build_piles(card_ids(record, "deck"), {}, cards);
 }
 
 Character::Character(const MageRecord& mage, const CardCatalogue& cards, Rng& rng)
+    : Character(mage, cards) {
+    rng.shuffle(pile_draw);
+}
+
+Character::Character(const MageRecord& mage, const CardCatalogue& cards)
     : type(CharacterType::mage) {
     icon = mage.icon;
     char_name = mage.char_name;
     mage_color = mage.mage_color;
-    take_numbers(mage);
-    create_all_decks(mage, cards, rng);
+    take_numbers(numbers_of(mage));
+    build_piles(mage.deck, mage.sideboard, cards);
+}
+
+CharacterNumbers numbers_of(const Record& record) {
+    CharacterNumbers n;
+    n.hp_current = get_int(record, "hp_current");
+    n.hp_max = get_int(record, "hp_max");
+    n.ap_current = get_int(record, "ap_current");
+    n.ap_max = get_int(record, "ap_max");
+    n.gold = get_int(record, "gold");
+    n.speed = get_int(record, "speed");
+    n.bp = n.rp = n.yp = 0;
+    return n;
+}
+
+CharacterNumbers numbers_of(const MageRecord& mage) {
+    return {mage.hp_max, mage.hp_current, mage.ap_max, mage.ap_current, mage.speed,
+            mage.gold,   mage.bp,         mage.rp,     mage.yp};
+}
+
+CharacterNumbers Character::numbers() const {
+    return {hp_max, hp_current, ap_max, ap_current, speed, gold, bp, rp, yp};
 }
 
 int Character::color_points(ManaColor color) const {
@@ -64,16 +108,26 @@ int Character::color_points(ManaColor color) const {
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
-    create_all_decks(card_ids(record, "deck"), {}, cards, rng);
+    create_all_decks(record, cards);
+    rng.shuffle(pile_draw);
 }
 
 void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng) {
-    create_all_decks(mage.deck, mage.sideboard, cards, rng);
+    create_all_decks(mage, cards);
+    rng.shuffle(pile_draw);
 }
 
-void Character::create_all_decks(const std::vector<std::string>& deck_ids,
-                                 const std::vector<std::string>& sideboard_ids,
-                                 const CardCatalogue& cards, Rng& rng) {
+void Character::create_all_decks(const Record& record, const CardCatalogue& cards) {
+    build_piles(card_ids(record, "deck"), {}, cards);
+}
+
+void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards) {
+    build_piles(mage.deck, mage.sideboard, cards);
+}
+
+void Character::build_piles(const std::vector<std::string>& deck_ids,
+                            const std::vector<std::string>& sideboard_ids,
+                            const CardCatalogue& cards) {
     // Build both lists before replacing anything, so a bad id leaves the piles as they were.
     auto deck = make_cards(deck_ids, cards);
     auto sideboard = make_cards(sideboard_ids, cards);
@@ -81,7 +135,6 @@ void Character::create_all_decks(const std::vector<std::string>& deck_ids,
     sideboard_cards_ = std::move(sideboard);
     pile_deck = pointers(deck_cards_);
     pile_draw = pile_deck;
-    rng.shuffle(pile_draw);
     pile_hand.clear();
     pile_discard.clear();
     pile_sideboard = pointers(sideboard_cards_);
@@ -123,30 +176,25 @@ void Character::refresh_in_battle() {
     }
 }
 
-void Character::take_numbers(const Record& record) {
-    hp_current = get_int(record, "hp_current");
-    hp_max = get_int(record, "hp_max");
-    ap_current = get_int(record, "ap_current");
-    ap_max = get_int(record, "ap_max");
-    gold = get_int(record, "gold");
-    speed = get_int(record, "speed");
+void Character::take_numbers(const CharacterNumbers& n) {
+    hp_current = n.hp_current;
+    hp_max = n.hp_max;
+    ap_current = n.ap_current;
+    ap_max = n.ap_max;
+    gold = n.gold;
+    speed = n.speed;
+    bp = n.bp;
+    rp = n.rp;
+    yp = n.yp;
 }
 
-void Character::take_numbers(const MageRecord& mage) {
-    hp_current = mage.hp_current;
-    hp_max = mage.hp_max;
-    ap_current = mage.ap_current;
-    ap_max = mage.ap_max;
-    gold = mage.gold;
-    speed = mage.speed;
-    bp = mage.bp;
-    rp = mage.rp;
-    yp = mage.yp;
-}
-
-void Character::refresh_from_record(const MageRecord& entry, const CardCatalogue& cards, Rng& rng) {
-    take_numbers(entry);
-    create_all_decks(entry, cards, rng);
+void Character::follow_record(const MageRecord& entry, const CardCatalogue& cards) {
+    take_numbers(numbers_of(entry));
+    // Cards on show stay as they are while the record still lists them.
+    if (!holds(pile_deck, entry.deck) || !holds(pile_sideboard, entry.sideboard) ||
+        !pile_hand.empty() || !pile_discard.empty()) {
+        build_piles(entry.deck, entry.sideboard, cards);
+    }
 }
 
 bool Character::save_rename(const std::string& text, StoryRecord& story_mode_details) {

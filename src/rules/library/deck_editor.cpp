@@ -123,7 +123,10 @@ bool DeckEditor::save(Globals& g, Character& character) const {
         character.create_all_decks(*entry, g.cards, g.rng);
     } else {
         // No story entry to write to (no campaign under way): the mage still takes the edit.
-        character.create_all_decks(deck, sideboard, g.cards, g.rng);
+        MageRecord piles;
+        piles.deck = std::move(deck);
+        piles.sideboard = std::move(sideboard);
+        character.create_all_decks(piles, g.cards, g.rng);
     }
     return true;
 }

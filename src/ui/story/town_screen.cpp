@@ -189,8 +189,7 @@ void TownScreen::build_header() {
 void TownScreen::build_party() {
     auto* party = static_cast<QVBoxLayout*>(party_list_->layout());
     for (const char* mage_color : kMageColors) {
-        auto mage =
-            std::make_unique<Character>(*g_.story_mode_details.mage(mage_color), g_.cards, g_.rng);
+        auto mage = std::make_unique<Character>(*g_.story_mode_details.mage(mage_color), g_.cards);
         auto* panel = new CharacterPanel(*mage, party_list_);
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         connect(panel, &CharacterPanel::edit_deck_pressed, this,
@@ -260,7 +259,17 @@ QLabel* TownScreen::journey_text() const {
     return journey_->text();
 }
 
+void TownScreen::party_follows_record() {
+    for (const auto& mage : mages_) {
+        if (const MageRecord* entry = g_.story_mode_details.mage(mage->mage_color))
+            mage->follow_record(*entry, g_.cards);
+    }
+}
+
 void TownScreen::refresh_ui() {
+    // What the shop or the deck editor changed in the record reaches the party's piles, which
+    // the card library shows; then the panels show the record.
+    party_follows_record();
     for (CharacterPanel* panel : mage_panels_) {
         panel->refresh_ui(g_);
     }
