@@ -129,7 +129,7 @@ class ClosingTheWindow : public ::testing::Test {
     // The story as a battle against the first enemy finds it, begun from `town`: its start
     // counted. Without the times of the last save, which a new save sets.
     static Record as_the_battle_finds(Record town) {
-        add_to(town, "battles_started", 1);
+        town["battles_started"] = town["battles_started"].get<int>() + 1;
         town["enemy_stats"] = {{"Red Bat", {{"battles_started", 1}, {"victories", 0}}}};
         town.erase("last_save_timestamp");
         town.erase("game_version");
