@@ -62,8 +62,36 @@ std::vector<std::uint16_t> places(const Character& owner, const std::vector<Card
     return list;
 }
 
-// The record a combatant is built again from: its numbers and its deck in deck order.
-Record record_of(const Character& c) {
+std::vector<std::string> deck_ids(const Character& c) {
+    std::vector<std::string> deck;
+    deck.reserve(c.pile_deck.size());
+    for (const Card* card : c.pile_deck) {
+        deck.push_back(card->card_id);
+    }
+    return deck;
+}
+
+// The record a mage is built again from: its numbers and its deck in deck order.
+MageRecord mage_record_of(const Character& c) {
+    MageRecord r;
+    r.char_name = c.char_name;
+    r.icon = c.icon;
+    r.hp_max = c.hp_max;
+    r.hp_current = c.hp_current;
+    r.ap_max = c.ap_max;
+    r.ap_current = c.ap_current;
+    r.speed = c.speed;
+    r.gold = c.gold;
+    r.mage_color = c.mage_color;
+    r.bp = c.bp;
+    r.rp = c.rp;
+    r.yp = c.yp;
+    r.deck = deck_ids(c);
+    return r;
+}
+
+// The same for the enemy, in the form of its roster record.
+Record enemy_record_of(const Character& c) {
     Record r = Record::object();
     r["char_name"] = c.char_name;
     r["icon"] = c.icon;
@@ -73,15 +101,7 @@ Record record_of(const Character& c) {
     r["ap_current"] = c.ap_current;
     r["speed"] = c.speed;
     r["gold"] = c.gold;
-    r["mage_color"] = c.mage_color;
-    r["bp"] = c.bp;
-    r["rp"] = c.rp;
-    r["yp"] = c.yp;
-    Record deck = Record::array();
-    for (const Card* card : c.pile_deck) {
-        deck.push_back(card->card_id);
-    }
-    r["deck"] = std::move(deck);
+    r["deck"] = deck_ids(c);
     return r;
 }
 
@@ -106,7 +126,8 @@ BattlePosition capture_position(const BattleEngine& engine) {
         for (const Card* card : c->pile_hand) {
             p.played.push_back(card->played_this_turn ? 1 : 0);
         }
-        p.draw = places(*c, c->pile_draw, true);
+        // The card library shows a mage's draw pile in draw order; only the enemy's is hidden.
+        p.draw = places(*c, c->pile_draw, !c->is_mage());
         p.discard = places(*c, c->pile_discard, true);
         position.combatants.push_back(std::move(p));
     }
@@ -132,13 +153,12 @@ LookaheadBattle::LookaheadBattle(const BattleEngine& engine) {
     engine_ = std::make_unique<BattleEngine>(*g_);
     engine_->set_quiet(true);
     for (const auto& mage : original.party) {
-        auto copy = std::make_shared<Character>(CharacterType::mage, record_of(*mage),
-                                                original.cards, g_->rng);
+        auto copy = std::make_shared<Character>(mage_record_of(*mage), original.cards, g_->rng);
         g_->party.push_back(copy);
         combatants_.push_back(copy);
     }
     for (const auto& foe : original.enemies) {
-        auto copy = std::make_shared<Character>(CharacterType::enemy, record_of(*foe),
+        auto copy = std::make_shared<Character>(CharacterType::enemy, enemy_record_of(*foe),
                                                 original.cards, g_->rng);
         g_->enemies.push_back(copy);
         combatants_.push_back(copy);
@@ -150,15 +170,14 @@ LookaheadBattle::LookaheadBattle(const BattleEngine& engine) {
     load(initial_);
 }
 
-LookaheadBattle::LookaheadBattle(const CardCatalogue& cards, const Record& story_record,
+LookaheadBattle::LookaheadBattle(const CardCatalogue& cards, const StoryRecord& story_record,
                                  const Record& enemy) {
     g_ = std::make_unique<Globals>(cards, 0);
     g_->console = &dropped_console();
     engine_ = std::make_unique<BattleEngine>(*g_);
     engine_->set_quiet(true);
     auto build = [&](const char* mage_color) {
-        return std::make_shared<Character>(CharacterType::mage, story_record.at(mage_color), cards,
-                                           g_->rng);
+        return std::make_shared<Character>(*story_record.mage(mage_color), cards, g_->rng);
     };
     // As the battle builds them: listed red, blue, yellow, the enemy after them.
     auto blue = build("blue_mage");
@@ -231,7 +250,7 @@ void LookaheadBattle::load(const BattlePosition& position) {
     engine_->resume(position.progress);
 }
 
-void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed) {
+void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed, bool mages_too) {
     // Fisher-Yates on splitmix64: seeding the game's generator anew for every deal would
     // cost more than the deal.
     std::uint64_t state = deal_seed;
@@ -242,6 +261,9 @@ void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed) {
         return z ^ (z >> 31);
     };
     for (const auto& c : combatants_) {
+        if (c->is_mage() && !mages_too) {
+            continue;
+        }
         std::vector<Card*>& pile = c->pile_draw;
         for (std::size_t i = pile.size(); i > 1; --i) {
             std::swap(pile[i - 1], pile[static_cast<std::size_t>(next() % i)]);
@@ -270,7 +292,8 @@ std::uint64_t LookaheadBattle::visible_hash(const BattlePosition& position,
             }
         }
         h = mix(h, 0x1000 + p.hand.size());
-        // Kept in id order, so their order is already the same for every deal.
+        // A mage's in the order the library shows, the enemy's in id order, so the hidden
+        // order counts for nothing.
         for (std::uint16_t card : p.draw) {
             h = mix(h, ids[card]);
         }
