@@ -53,7 +53,8 @@ main() {
     esac
     case "$file" in
       # Covered by .reuse/dep5.
-      LICENSES/* | .reuse/* | *.png | *.wav | *.svg | *.ts | art/_defs.txt | fuzz/corpus/*) ;;
+      LICENSES/* | .reuse/* | *.png | *.wav | *.svg | *.ts | art/_defs.txt | fuzz/corpus/* | \
+        tests/fixtures/*) ;;
       # Debian's own formats, covered by .reuse/dep5 as debian/copyright covers them.
       debian/*) ;;
       *.cpp | *.h | *.cpp.in | *.h.in)
