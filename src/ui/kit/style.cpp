@@ -229,11 +229,19 @@ void apply(QApplication& app) {
 }
 
 void set_role(QWidget* widget, const char* role) {
-    widget->setProperty(kRoleProperty, QString::fromLatin1(role));
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    // Polished now, so a font set afterwards for the window's size is the one the widget
-    // keeps when it is first shown.
+    const QString name = QString::fromLatin1(role);
+    if (widget->property(kRoleProperty).toString() == name) {
+        return;
+    }
+    widget->setProperty(kRoleProperty, name);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        // A widget that has its look already takes the rules of its new role.
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        return;
+    }
+    // Polished now, with its role, so a font set afterwards for the window's size is the one
+    // the widget keeps when it is first shown.
     widget->ensurePolished();
 }
 
