@@ -47,12 +47,17 @@ time_us() {
   mark=$(XDG_CACHE_HOME="$2/cache" XDG_CONFIG_HOME="$2/config" XDG_DATA_HOME="$2/data" \
     "$1" 2>&1 > /dev/null | awk '/^first frame / {print $3}')
   end=$(date +%s%N)
-  echo "$((mark - start / 1000)) $(((end - start) / 1000))"
+  if [[ -n "$mark" ]]; then
+    echo "$((mark - start / 1000)) $(((end - start) / 1000))"
+  else
+    echo "- $(((end - start) / 1000))"  # a program that prints no mark
+  fi
 }
 
 # The median of column `$1` of the lines read, in milliseconds.
 median_ms() {
-  awk -v c="$1" '{print $c}' | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}'
+  awk -v c="$1" '$c != "-" {print $c}' | sort -n |
+    awk '{a[NR]=$1} END {if (NR) printf "%.1f", a[int((NR+1)/2)] / 1000; else printf "-"}'
 }
 
 bus_pid=""
@@ -104,7 +109,7 @@ for platform in $platforms; do
     for column in 1 2; do
       minimal=$(printf '%s\n' "${minimal_times[@]}" | median_ms "$column")
       game=$(printf '%s\n' "${game_times[@]}" | median_ms "$column")
-      ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN {printf "%.2f", g / m}')
+      ratio=$(awk -v g="$game" -v m="$minimal" 'BEGIN {if (g == "-") print "-"; else printf "%.2f", g / m}')
       to=$([[ "$column" == 1 ]] && echo frame || echo process)
       printf '%-10s %-6s %-8s %9s ms %9s ms %6s\n' "$platform" "$case" "$to" "$minimal" "$game" \
         "$ratio"
