@@ -217,7 +217,8 @@ struct EndTurns {
     }
     // Ready for a mage's End Turn: action points spent, the button enabled.
     void to_end_turn() {
-        while (engine().is_over() || screen().enemy_pause_waiting() || !engine().controls().end_turn) {
+        while (engine().is_over() || screen().enemy_pause_waiting() ||
+               !engine().controls().end_turn) {
             step();
         }
     }
