@@ -65,7 +65,7 @@ struct SingleFightScreen {
 // The first visit of a session to a screen: its creation and first frame in a program that
 // has shown no screen yet, so every font, style rule and picture is met for the first time.
 // Only the first benchmark a run reaches sees that: run each alone, one process a sample:
-//   ui_bench --benchmark_filter='BM_FirstVisit/0$'   (0 the main menu, 1 the battle)
+//   ui_bench --benchmark_filter='BM_FirstVisit/0/'   (0 the main menu, 1 the battle)
 void BM_FirstVisit(benchmark::State& state) {
     const kv::ScreenKind kind =
         state.range(0) == 0 ? kv::ScreenKind::MainMenu : kv::ScreenKind::Battle;
