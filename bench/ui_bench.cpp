@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Headless widget benchmarks: creating screens and the battle's handlers with their full
 // refresh, under the offscreen platform. Run: build/<dir>/bench/ui_bench
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs whatever the game and its tests need that this Debian 12 machine lacks. With
 # --package, also what the Debian package is made and checked with (scripts/package.sh).
 set -euo pipefail

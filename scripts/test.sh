@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything and runs every test: the licences, a normal build with warnings as errors,
 # then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, two release builds
 # that must be identical, the Debian package where lintian is installed, then each fuzz target

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's screenshots from the game itself: the real window, at 1280×720, driven
 // the way a player drives it — clicks on its controls, presses of its keys — and grabbed as
 // PNG files into the folder given as the one argument. Saves go to a temporary folder.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the game finds its pictures, started to its first frame from each place it can run:
 # the build tree, an installation whose prefix was moved after `cmake --install` (so only the
 # lookup relative to the program can work), the program alone with the pictures in the XDG data

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget tests' main: one QApplication, headless, for the whole run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game on a screen with less room than the window's usual minimum: a 1920x1080 screen
 // scaled twice (QT_SCALE_FACTOR=2) leaves 960x540 to lay the window out in. The window, its
 // minimum size and the controls of its first screen all fit on the screen. A program of its

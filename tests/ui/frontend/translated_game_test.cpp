@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in German, as a player whose system speaks German starts it: the program says so
 // in the environment the way a German desktop does, then loads the translation of the
 // system's language before its first screen, as main does.
