@@ -40,6 +40,9 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     : QWidget(parent), g_(g), editor_(g.min_deck_size) {
     setObjectName(QStringLiteral("EditDeck"));
     setAccessibleName(tr("Deck editor"));
+    first_count_ = new QTimer(this);
+    first_count_->setSingleShot(true);
+    connect(first_count_, &QTimer::timeout, this, &DeckEditorPanel::update_editdeck_labels);
 
     // The deck side: its count and a grid of cards.
     deck_side_ = new QFrame(this);
@@ -185,8 +188,7 @@ void DeckEditorPanel::open(Character& character) {
 
     sync_move_buttons();
     // The counts come a moment later; presses and moves in between update them themselves.
-    QTimer::singleShot(timings::kDeckEditorFirstCountMs, this,
-                       [this] { update_editdeck_labels(); });
+    first_count_->start(timings::kDeckEditorFirstCountMs);
     warning_->hide();
 }
 

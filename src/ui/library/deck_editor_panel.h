@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace kv {
 
@@ -95,6 +96,8 @@ class DeckEditorPanel : public QWidget {
     QLabel* deck_hint_ = nullptr;
     QLabel* sideboard_hint_ = nullptr;
     QLabel* warning_ = nullptr;
+    // A child of the panel, so it stops with the screen the panel is on when that is left.
+    QTimer* first_count_ = nullptr;
     CardGrid* deck_grid_ = nullptr;
     CardGrid* sideboard_list_ = nullptr;
     QScrollArea* sideboard_scroll_ = nullptr;
