@@ -43,6 +43,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "support/advisor.h"
+#include "support/screen_reader.h"
 #include "support/world.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/application.h"
@@ -122,33 +123,6 @@ std::string describe(const QWidget* widget) {
         }
     }
     return std::string(widget->metaObject()->className()) + " " + path;
-}
-
-// Walks the accessibility tree as a screen reader's bridge does: every node's name, role,
-// state, place and index in its parent, and each of its children. Gives the nodes seen.
-int walk(QAccessibleInterface* node, int depth) {
-    if (node == nullptr || !node->isValid() || depth > 80) {
-        return 0;
-    }
-    (void)QAccessible::uniqueId(node);
-    (void)node->text(QAccessible::Name);
-    (void)node->text(QAccessible::Description);
-    (void)node->role();
-    (void)node->state();
-    (void)node->rect();
-    if (QAccessibleInterface* parent = node->parent()) {
-        (void)parent->indexOfChild(node);
-    }
-    int seen = 1;
-    const int count = node->childCount();
-    for (int i = 0; i < count; ++i) {
-        seen += walk(node->child(i), depth + 1);
-    }
-    return seen;
-}
-
-int walk_accessibility_tree() {
-    return walk(QAccessible::queryAccessibleInterface(qApp), 0);
 }
 
 struct Key {
@@ -251,7 +225,11 @@ class Monkey {
             restart();
         }
         note_shown_parts();
-        walk_accessibility_tree();
+        const std::vector<std::string> problems = testing::read_accessibility_tree();
+        if (!problems.empty()) {
+            failure = "a screen reader meets " + problems.front();
+            return false;
+        }
         return slots_read_back();
     }
 
