@@ -71,6 +71,8 @@ class DeckEditorPanel : public QWidget {
     QPushButton* move_to_sideboard_button() const { return move_to_sideboard_; }
     QPushButton* save_button() const { return save_; }
     QPushButton* cancel_button() const { return cancel_; }
+    // The pause before the first counts of a session.
+    const QTimer* first_count_timer() const { return first_count_; }
 
   signals:
     // The record and the character's piles hold the edited deck; the editor has closed.
@@ -96,8 +98,6 @@ class DeckEditorPanel : public QWidget {
     QLabel* deck_hint_ = nullptr;
     QLabel* sideboard_hint_ = nullptr;
     QLabel* warning_ = nullptr;
-    // A child of the panel, so it stops with the screen the panel is on when that is left.
-    QTimer* first_count_ = nullptr;
     CardGrid* deck_grid_ = nullptr;
     CardGrid* sideboard_list_ = nullptr;
     QScrollArea* sideboard_scroll_ = nullptr;
@@ -105,6 +105,7 @@ class DeckEditorPanel : public QWidget {
     QPushButton* move_to_sideboard_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QTimer* first_count_ = nullptr;
 };
 
 }  // namespace kv
