@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "ui/kit/input_layers.h"
@@ -101,6 +102,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
             event->ignore();
             return false;
         }
+        event->accept();
+        return true;
+    }
+    // Qt's own menu of a scroll bar (Scroll Here, Top, Bottom...) is not the game's: it is
+    // not translated, and it holds the event loop in a modal loop of its own while it is open,
+    // so a screen could be left beneath it.
+    if (type == QEvent::ContextMenu && qobject_cast<QScrollBar*>(receiver) != nullptr) {
         event->accept();
         return true;
     }

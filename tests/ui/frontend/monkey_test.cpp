@@ -33,6 +33,7 @@
 #include <QMainWindow>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -205,6 +206,24 @@ class Monkey {
             p.muted = true;
         });
         start();
+        // A menu or dialog that runs an event loop of its own holds the monkey inside its
+        // step, as it would hold the game beneath it: it is closed and reported.
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            if (!in_step_ ||
+                std::chrono::steady_clock::now() - step_began_ < std::chrono::seconds(3)) {
+                return;
+            }
+            QWidget* holding = QApplication::activePopupWidget();
+            if (holding == nullptr) {
+                holding = QApplication::activeModalWidget();
+            }
+            if (holding != nullptr && failure.empty()) {
+                failure = "a modal loop held the game: " +
+                          std::string(holding->metaObject()->className());
+                holding->close();
+            }
+        });
+        watchdog_.start(500);
     }
     ~Monkey() {
         release_all();
@@ -219,7 +238,13 @@ class Monkey {
     // One step, and the checks after it. False once a check failed.
     bool step() {
         ++total_steps_;
+        step_began_ = std::chrono::steady_clock::now();
+        in_step_ = true;
         act();
+        in_step_ = false;
+        if (!failure.empty()) {
+            return false;
+        }
         QApplication::processEvents();
         if (ended_) {
             restart();
@@ -358,12 +383,12 @@ class Monkey {
         }
         int total = 0;
         for (QWidget* control : controls) {
-            total += weight_of(control);
+            total += leaning(control);
         }
         int pick = below(total);
         QWidget* chosen = controls.front();
         for (QWidget* control : controls) {
-            pick -= weight_of(control);
+            pick -= leaning(control);
             if (pick < 0) {
                 chosen = control;
                 break;
@@ -381,6 +406,27 @@ class Monkey {
         if (twice) {
             QTest::mouseClick(handle, Qt::LeftButton, {}, at);
         }
+    }
+
+    // A control's weight, more for one that leads to the screen reached least so far.
+    int leaning(const QWidget* control) const {
+        ScreenKind least = ScreenKind::MainMenu;
+        for (ScreenKind kind : {ScreenKind::StoryMode, ScreenKind::Battle}) {
+            if (times_reached(kind) < times_reached(least)) {
+                least = kind;
+            }
+        }
+        const QString name = control->objectName();
+        const QString kind = QString::fromLatin1(control->metaObject()->className());
+        const bool leads =
+            least == ScreenKind::MainMenu
+                ? name == QLatin1String("MainMenu") || name == QLatin1String("MainMenuDontSave")
+            : least == ScreenKind::StoryMode
+                ? name == QLatin1String("NewStory") || name == QLatin1String("StartGame") ||
+                      kind.contains(QLatin1String("SaveSlot"))
+                : kind.contains(QLatin1String("Portrait")) ||
+                      kind.contains(QLatin1String("Ladder"));
+        return weight_of(control) * (leads ? 8 : 1);
     }
 
     void click_anywhere() {
@@ -568,6 +614,9 @@ class Monkey {
 
     std::uint32_t seed_;
     std::mt19937 random_;
+    QTimer watchdog_;
+    bool in_step_ = false;
+    std::chrono::steady_clock::time_point step_began_;
     TempFolder folder_;
     ScopedPreferences preferences_;
     std::unique_ptr<World> world_;
