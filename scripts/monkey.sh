@@ -28,7 +28,10 @@ mkdir -p "$logs"
 
 play() {
   local s="$1"
-  if KV_MONKEY_SEED="$s" "$build/tests/monkey_tests" >"$logs/seed-$s.log" 2>&1; then
+  # A seed that outlives its time by two minutes is held somewhere: the abort makes it print
+  # its steps.
+  if KV_MONKEY_SEED="$s" timeout --signal=ABRT $((per_seed * 60 + 120)) \
+    "$build/tests/monkey_tests" >"$logs/seed-$s.log" 2>&1; then
     grep -h '^Monkey seed' "$logs/seed-$s.log" || true
     rm -f "$logs/seed-$s.log"
   else
