@@ -167,7 +167,7 @@ class Leaving : public ::testing::TestWithParam<LeavingParam> {
     App app;
     int ends = 0;
     int switches = 0;
-    Record story_before;  // as the control found it
+    StoryRecord story_before;  // as the control found it
 };
 
 const LeavingCase kLeavingCases[] = {
@@ -211,7 +211,7 @@ const LeavingCase kLeavingCases[] = {
          t.w.g.chosen_save_slot_index = 1;
          create_story_record(t.w.g);
          EXPECT_EQ(save_story(t.w.g, 1767000000).outcome, SaveOutcome::saved);
-         t.w.g.story_mode_details = Record::object();
+         t.w.g.story_mode_details = StoryRecord();
          t.start(ScreenKind::MainMenu);
          return t.chooser(false)->slot(1);
      },
@@ -234,7 +234,7 @@ const LeavingCase kLeavingCases[] = {
      },
      0, ScreenKind::Battle,
      [](Leaving& t) {
-         EXPECT_EQ(get_int(t.w.g.story_mode_details, "battles_started"), 1)
+         EXPECT_EQ(t.w.g.story_mode_details.battles_started, 1)
              << "the battle's start counted once";
      }},
     {"TownMainMenuSaveAndLeave",
@@ -282,12 +282,12 @@ const LeavingCase kLeavingCases[] = {
      },
      Qt::Key_T, ScreenKind::StoryMode,
      [](Leaving& t) {
-         const Record& story = t.w.g.story_mode_details;
-         EXPECT_EQ(get_int(story, "total_wins"), 1) << "one victory, counted once";
-         EXPECT_EQ(get_int(story, "next_enemy_index"), 1);
-         for (const char* mage : kMageColors) {
-             EXPECT_EQ(get_int(story[mage], "gold"), get_int(t.story_before[mage], "gold") + 5)
-                 << mage << " paid the Red Bat's gold once";
+         const StoryRecord& story = t.w.g.story_mode_details;
+         EXPECT_EQ(story.total_wins, 1) << "one victory, counted once";
+         EXPECT_EQ(story.next_enemy_index, 1);
+         for (std::size_t i = 0; i < story.mages.size(); ++i) {
+             EXPECT_EQ(story.mages[i].gold, t.story_before.mages[i].gold + 5)
+                 << "mage " << i << " paid the Red Bat's gold once";
          }
      }},
     {"StoryBattleCloseQuitWithoutSaving",
