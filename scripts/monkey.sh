@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the game's random-input test for a long while under AddressSanitizer and
 # UndefinedBehaviorSanitizer: seed after seed, each for a few minutes, several at once, until
 # the time is up or a seed fails. A failing seed's report (the steps that led to it) is kept

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every control that leaves a screen, pressed as an impatient player presses it: twice by
 // Space, twice by its key, or clicked with a key on its heels in one turn of the event loop.
 // The first press leaves; whatever of the presses is still on its way to the screen left

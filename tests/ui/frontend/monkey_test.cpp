@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's own random-input test: the real application in this process, played by a seeded
 // monkey with the keys the game knows (pressed, held and rolled over), clicks on the controls
 // on show and anywhere, drags, the wheel, window sizes from 1x1 to larger than the screen, full

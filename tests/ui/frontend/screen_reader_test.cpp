@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screen reader reads the whole tree again and again while the player works: at every frame
 // of a panel's slide, as a panel opens, closes, opens again while it still slides, and as the
 // screen changes. Every node it reaches must be alive and in its place.
