@@ -1902,6 +1902,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Single Fight</source>
+        <translation>Einzelkampf</translation>
+    </message>
 </context>
 <context>
     <name>kv::ManaCounter</name>

@@ -51,6 +51,8 @@ constexpr MenuEntry kMenu[] = {
     {"HowToPlay", QT_TRANSLATE_NOOP("kv::MainMenu", "How To Play"), ""},
     {"CardLibrary", QT_TRANSLATE_NOOP("kv::MainMenu", "Card Library"), ""},
     {"Exit", QT_TRANSLATE_NOOP("kv::MainMenu", "Exit"), "quiet"},
+    // Back to the single-fight screen, for another fight.
+    {"SingleFight", QT_TRANSLATE_NOOP("kv::MainMenu", "Single Fight"), ""},
 };
 
 const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
@@ -208,6 +210,8 @@ void MainMenu::on_button_pressed(const QString& name) {
         switch_to_tab(card_library_);
     } else if (name == QLatin1String("Exit")) {
         navigator().end_program();
+    } else if (name == QLatin1String("SingleFight")) {
+        navigator().switch_to(ScreenKind::Game);
     }
 }
 
