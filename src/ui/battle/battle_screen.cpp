@@ -367,7 +367,10 @@ void BattleScreen::rebuild_hand() {
         auto* view = new CardView(*card, action_grid_);
         connect(view, &CardView::card_played_signal, this,
                 [this](Card* pressed) { engine_.press_card(*pressed); });
-        connect(view, &CardView::refusal_shown, this, [this, view] { refusal_note_->tell(*view); });
+        connect(view, &CardView::refusal_shown, this, [this, view] {
+            refusal_note_->tell(*view);
+            sounds_.card_refused();
+        });
         action_layout_->addWidget(view);
         hand_views_.push_back(view);
     }

@@ -12,6 +12,7 @@
 #include "ui/kit/input_layers.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/sound_board.h"
 #include "ui/kit/style.h"
 
 namespace kv {
@@ -19,6 +20,10 @@ namespace kv {
 namespace {
 
 constexpr EnemyPace kPaces[] = {EnemyPace::normal, EnemyPace::fast, EnemyPace::instant};
+
+constexpr int kVolumeStep = 5;
+// Played at the new volume when it is moved: short, and heard in every battle.
+constexpr Sound kVolumePreview = Sound::mana_gained;
 
 int index_of(EnemyPace pace) {
     return static_cast<int>(pace);
@@ -102,8 +107,11 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     volume_->setObjectName(QStringLiteral("Volume"));
     volume_->setAccessibleName(tr("Sound volume"));
     volume_->setRange(0, 100);
-    volume_->setSingleStep(5);
-    volume_->setPageStep(20);
+    // Steps of 5 %, however it is moved: by the arrows, by Page Up and Down, by a click on
+    // its groove or by dragging.
+    volume_->setSingleStep(kVolumeStep);
+    volume_->setPageStep(kVolumeStep);
+    volume_->setTickInterval(kVolumeStep);
     volume_->setFocusPolicy(Qt::StrongFocus);
     volume_value_ = new QLabel(card());
     volume_value_->setObjectName(QStringLiteral("VolumeValue"));
@@ -116,10 +124,20 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     column->addWidget(volume_caption);
     column->addLayout(volume_row);
     connect(volume_, &QSlider::valueChanged, this, [this](int value) {
+        const int stepped = (value + kVolumeStep / 2) / kVolumeStep * kVolumeStep;
+        if (stepped != value) {
+            volume_->setValue(stepped);  // comes back here with the step
+            return;
+        }
         Preferences p = Settings::current().get();
         p.volume = value;
         keep(p);
+        // The player hears the new level at once; while dragging, once the slider is let go.
+        if (!volume_->isSliderDown()) {
+            play_sound(kVolumePreview);
+        }
     });
+    connect(volume_, &QSlider::sliderReleased, this, [] { play_sound(kVolumePreview); });
 
     mute_ = new QCheckBox(tr("Mute  [F8]"), card());
     mute_->setObjectName(QStringLiteral("Mute"));

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "rules/core/story_record.h"
+#include "support/recording_sound_board.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
@@ -223,6 +224,46 @@ TEST_F(SettingsPopupTest, ShowsAChangeMadeElsewhereWhileItIsOpen) {
     EXPECT_TRUE(popup()->mute_box()->isChecked());
     EXPECT_EQ(popup()->volume_slider()->value(), 35);
     EXPECT_EQ(now().volume, 35) << "showing the change changed nothing back";
+}
+
+// Moving the volume plays a short sound at the new level, so the player hears what was chosen;
+// it moves in steps of 5 however it is moved.
+TEST_F(SettingsPopupTest, TheVolumeMovesInStepsOfFiveAndIsHeardAtItsNewLevel) {
+    open(ScreenKind::MainMenu);
+    QTest::mouseClick(settings_button(), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(popup_shown());
+    QSlider* volume = popup()->volume_slider();
+    volume->setFocus(Qt::TabFocusReason);
+    testing::RecordingSoundBoard board;
+    ASSERT_EQ(now().volume, 80);
+
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(now().volume, 85);
+    EXPECT_EQ(board.played.size(), 1u) << "one preview";
+    EXPECT_NEAR(board.level, sound_level(85), 1e-9) << "heard at the new level";
+    key(Qt::Key_Left);
+    EXPECT_EQ(now().volume, 80);
+    EXPECT_EQ(board.played.size(), 2u);
+
+    // Dragged, the level follows in steps, and is heard once the slider is let go.
+    volume->setSliderDown(true);
+    volume->setValue(37);
+    volume->setValue(43);
+    EXPECT_EQ(now().volume, 45);
+    EXPECT_EQ(volume->value(), 45);
+    EXPECT_EQ(board.played.size(), 2u) << "nothing while dragging";
+    volume->setSliderDown(false);
+    ASSERT_EQ(board.played.size(), 3u);
+    EXPECT_NEAR(board.level, sound_level(45), 1e-9);
+
+    // Muted, the preview is silent too.
+    Preferences p = now();
+    p.muted = true;
+    Settings::current().set(p);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(now().volume, 40);
+    EXPECT_EQ(board.played.size(), 3u);
 }
 
 // The mute key on the game's own window, over each screen and whatever lies on top of it.
