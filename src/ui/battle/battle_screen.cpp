@@ -1,5 +1,6 @@
 #include "ui/battle/battle_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
@@ -84,6 +86,9 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
     // A fast enemy's first pass ran in the engine's start, before there was a screen.
     if (engine_.enemy_pass_pending())
         show_enemy_play();
+    // The settings over the battle too; a new pace holds from the pause under way.
+    add_settings_key(*this);
+    connect(&Settings::current(), &Settings::changed, lifetime(), [this] { pace_changed(); });
 }
 
 BattleScreen::~BattleScreen() {
@@ -428,7 +433,27 @@ void BattleScreen::mana_changed() {
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
     show_enemy_play();
+    pause_ms_ = enemy_pause_ms(Settings::current().get().enemy_pace);
+    pause_clock_.start();
+    wait_before_next_pass(pause_ms_);
+}
+
+void BattleScreen::pace_changed() {
+    if (!pause_waiting_ || enemy_pause_ == nullptr || !enemy_pause_->isActive()) {
+        return;  // no pause that takes time under way: the next one takes the new pace
+    }
     const int pause = enemy_pause_ms(Settings::current().get().enemy_pace);
+    if (pause == pause_ms_) {
+        return;
+    }
+    // The pause under way ends as if it had begun at the new pace.
+    pause_ms_ = pause;
+    enemy_pause_->stop();
+    const int waited = static_cast<int>(pause_clock_.elapsed());
+    wait_before_next_pass(pause > 0 ? std::max(1, pause - waited) : 0);
+}
+
+void BattleScreen::wait_before_next_pass(int pause) {
     // The pause belongs to the screen: once the screen is left, the pass never runs.
     if (pause > 0) {
         if (enemy_pause_ == nullptr) {

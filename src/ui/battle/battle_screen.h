@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <set>
 #include <vector>
@@ -107,6 +108,10 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void show_enemy_play();
     void hide_enemy_play();
     void end_enemy_pause();
+    // The next pass after `pause` ms, or on the next turn of the event loop for 0.
+    void wait_before_next_pass(int pause);
+    // The player chose another pace: the pause under way takes it.
+    void pace_changed();
     void run_action(BattleAction action);
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
@@ -124,6 +129,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardKeyRefusals refusals_;
     QTimer* enemy_pause_ = nullptr;  // a child of lifetime(): it goes when the screen is left
     int instant_passes_ = 0;
+    // The pause under way: how long at the pace it took, and since when.
+    int pause_ms_ = 0;
+    QElapsedTimer pause_clock_;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;

@@ -225,29 +225,35 @@ SettingsPopup* settings_popup_of(const QWidget& screen) {
                                             Qt::FindDirectChildrenOnly);
 }
 
+void open_settings(Screen& screen) {
+    SettingsPopup* popup = settings_popup_of(screen);
+    if (popup == nullptr) {
+        popup = new SettingsPopup(&screen);
+    }
+    popup->show_popup();
+}
+
+void add_settings_key(Screen& screen) {
+    Screen* holder = &screen;
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), holder);
+    key->setContext(Qt::WindowShortcut);
+    key->setAutoRepeat(false);
+    QObject::connect(key, &QShortcut::activated, holder, [holder] {
+        if (!holder->retired() && holder->isVisible() &&
+            layers::top_modal(holder->window()) == nullptr) {
+            open_settings(*holder);
+        }
+    });
+}
+
 QPushButton* add_settings_button(Screen& screen, QWidget* parent) {
     auto* button = new QPushButton(SettingsPopup::tr("Settings"), parent);
     button->setObjectName(QStringLiteral("Settings"));
     button->setAccessibleName(button->text());
     button->setToolTip(SettingsPopup::tr("Settings (Ctrl+,)"));
     Screen* holder = &screen;
-    auto open = [holder] {
-        SettingsPopup* popup = settings_popup_of(*holder);
-        if (popup == nullptr) {
-            popup = new SettingsPopup(holder);
-        }
-        popup->show_popup();
-    };
-    QObject::connect(button, &QPushButton::clicked, holder, open);
-    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), holder);
-    key->setContext(Qt::WindowShortcut);
-    key->setAutoRepeat(false);
-    QObject::connect(key, &QShortcut::activated, holder, [holder, open] {
-        if (!holder->retired() && holder->isVisible() &&
-            layers::top_modal(holder->window()) == nullptr) {
-            open();
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, holder, [holder] { open_settings(*holder); });
+    add_settings_key(screen);
     return button;
 }
 

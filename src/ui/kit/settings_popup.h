@@ -52,6 +52,10 @@ class SettingsPopup : public PopupCard {
 // screen while no popup or dialog lies on top of it: both open the screen's settings popup,
 // made the first time it is asked for.
 QPushButton* add_settings_button(Screen& screen, QWidget* parent);
+// The key Ctrl+, alone, for a screen without a Settings button (the battle).
+void add_settings_key(Screen& screen);
+// Shows the screen's settings popup, made the first time.
+void open_settings(Screen& screen);
 
 // The screen's settings popup; null until it was first opened.
 SettingsPopup* settings_popup_of(const QWidget& screen);

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/story_record.h"
 #include "support/recording_sound_board.h"
 #include "support/world.h"
@@ -127,6 +129,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenSettings,
                          [](const ::testing::TestParamInfo<Opening>& opening) {
                              return std::string(opening.param.name);
                          });
+
+// In a battle, which has no Settings button: Ctrl+, is no battle key, and the battle takes no
+// key while the settings lie over it. A pace chosen while the enemy waits holds at once.
+TEST_F(SettingsPopupTest, InABattleCtrlCommaOpensThemAndANewPaceHoldsFromTheNextPass) {
+    ASSERT_TRUE(active);
+    ASSERT_TRUE(begin_single_fight(w.g, "Red Bat"));  // slower than every mage
+    auto* battle = static_cast<BattleScreen*>(open(ScreenKind::Battle));
+    BattleEngine& engine = battle->engine();
+    for (int mage = 0; mage < 3; ++mage) {
+        ASSERT_TRUE(engine.active()->is_mage());
+        key(Qt::Key_Comma, Qt::ControlModifier);
+        ASSERT_TRUE(popup_shown());
+        EXPECT_EQ(popup()->parentWidget(), battle);
+        key(Qt::Key_R);  // the battle's keys wait beneath the settings
+        EXPECT_EQ(w.g.mana.red, 0);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(popup_shown());
+        EXPECT_FALSE(engine.menu_popup().visible) << "Escape closed the settings alone";
+        key(Qt::Key_R);
+        key(Qt::Key_R);
+        key(Qt::Key_E);
+        w.g.mana.red = 0;
+    }
+    ASSERT_FALSE(engine.active()->is_mage());
+    ASSERT_TRUE(battle->enemy_pause_waiting());
+    ASSERT_NE(battle->enemy_pause_timer(), nullptr);
+    EXPECT_EQ(battle->enemy_pause_timer()->interval(), 1500);
+
+    key(Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(popup_shown());
+    QTest::mouseClick(popup()->pace_button(EnemyPace::fast), Qt::LeftButton);
+    ASSERT_TRUE(battle->enemy_pause_timer()->isActive());
+    EXPECT_LE(battle->enemy_pause_timer()->remainingTime(), 500) << "the pause under way";
+    const int ap = engine.enemy().ap_current;
+    QTest::mouseClick(popup()->pace_button(EnemyPace::instant), Qt::LeftButton);
+    EXPECT_FALSE(battle->enemy_pause_timer()->isActive());
+    QApplication::processEvents();
+    EXPECT_LT(engine.enemy().ap_current, ap) << "the next pass ran without waiting";
+}
 
 TEST_F(SettingsPopupTest, CtrlCommaDoesNothingWhileAPopupIsOnTop) {
     ASSERT_TRUE(active);
