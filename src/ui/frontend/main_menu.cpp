@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/how_to_play_popup.h"
+#include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings_popup.h"
@@ -178,6 +180,12 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
 }
 
 MainMenu::~MainMenu() = default;
+
+void MainMenu::keyPressEvent(QKeyEvent* event) {
+    if (!layers::press_focused_on_return(this, *event)) {
+        Screen::keyPressEvent(event);
+    }
+}
 
 void MainMenu::set_card_library(QWidget* library, QAbstractButton* back_button) {
     if (library == nullptr) {

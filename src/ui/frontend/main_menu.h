@@ -61,6 +61,10 @@ class MainMenu : public Screen {
     // The menu column's buttons, top to bottom.
     std::vector<QPushButton*> menu_buttons() const;
 
+  protected:
+    // Return presses the button with the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     // Type, pictures and spacing follow the window's size.
     void scale_with_window();

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,7 @@
 
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
+#include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings_popup.h"
@@ -202,6 +204,12 @@ void SingleFightScreen::on_new_story_pressed() {
 
 void SingleFightScreen::on_quit_pressed() {
     navigator().end_program();
+}
+
+void SingleFightScreen::keyPressEvent(QKeyEvent* event) {
+    if (!layers::press_focused_on_return(this, *event)) {
+        Screen::keyPressEvent(event);
+    }
 }
 
 void SingleFightScreen::paintEvent(QPaintEvent*) {

@@ -117,6 +117,22 @@ TEST_F(MainMenuTest, EachButtonDoesWhatItsNameSays) {
     EXPECT_EQ(ends, 1);
 }
 
+// Return presses the menu button with the focus, as Space does.
+TEST_F(MainMenuTest, ReturnPressesTheFocusedButton) {
+    MainMenu& menu = open_menu();
+    QPushButton* help = button(menu, "HowToPlay");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(menu.how_to_play()->isVisible());
+    menu.how_to_play()->on_close_pressed();
+
+    QPushButton* single_fight = button(menu, "SingleFight");
+    single_fight->setFocus();
+    QTest::keyClick(single_fight, Qt::Key_Return);
+    EXPECT_EQ(navigator.current_kind(), ScreenKind::Game);
+    EXPECT_EQ(ends, 0);
+}
+
 // The single-fight screen is the first of the run; the menu leads back to it for another.
 TEST_F(MainMenuTest, SingleFightComesAfterTheFiveAndLeadsToAnotherFight) {
     MainMenu& menu = open_menu();

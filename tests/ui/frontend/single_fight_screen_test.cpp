@@ -118,6 +118,29 @@ TEST_F(SingleFightTest, TheFooterLeadsToTheMenuToANewStoryOrOut) {
     }
 }
 
+// Return presses the control with the focus, as Space does: a foe's tile or the footer's.
+TEST_F(SingleFightTest, ReturnPressesTheFocusedButton) {
+    struct Case {
+        const char* button;
+        Qt::Key key;
+        ScreenKind screen;
+    };
+    for (const Case& c : {Case{"Wolf", Qt::Key_Return, ScreenKind::Battle},
+                          Case{"Red Bat", Qt::Key_Enter, ScreenKind::Battle},
+                          Case{"MainMenu", Qt::Key_Return, ScreenKind::MainMenu},
+                          Case{"NewStory", Qt::Key_Return, ScreenKind::StoryMode}}) {
+        SCOPED_TRACE(c.button);
+        SingleFightScreen& game = open_screen();
+        auto* button = game.findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        QTest::keyClick(button, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(navigator.current_kind(), c.screen);
+    }
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(SingleFightTest, EscapeEndsTheProgramAtOnce) {
     SingleFightScreen& game = open_screen();
     game.enemy_buttons().front()->setFocus();
