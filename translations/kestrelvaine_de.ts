@@ -1596,6 +1596,34 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Sell Cards of %1</source>
         <translation>Karten von %1 verkaufen</translation>
     </message>
+    <message>
+        <source>%1&apos;s draw pile: %2</source>
+        <translation>Nachziehstapel von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s discard pile: %2</source>
+        <translation>Ablagestapel von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Hand von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s deck: %2</source>
+        <translation>Deck von %1: %2</translation>
+    </message>
+    <message>
+        <source>Blue points: %1. An enemy attack that uses blue mana does this mage less damage: as much less as the blue it uses, up to %1.</source>
+        <translation>Blaukraft: %1. Ein gegnerischer Angriff mit blauem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Blau verbraucht, höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Red points: %1. An enemy attack that uses red mana does this mage less damage: as much less as the red it uses, up to %1.</source>
+        <translation>Rotkraft: %1. Ein gegnerischer Angriff mit rotem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Rot verbraucht, höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Yellow points: %1. An enemy attack that uses yellow mana does this mage less damage: as much less as the yellow it uses, up to %1.</source>
+        <translation>Gelbkraft: %1. Ein gegnerischer Angriff mit gelbem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Gelb verbraucht, höchstens %1.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConfirmDialog</name>
