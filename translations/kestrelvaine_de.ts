@@ -2275,4 +2275,27 @@ Deine Geschichte ist noch da, nichts ist verloren. Schaffe etwas Platz auf dem D
         <translation>Einstellungen</translation>
     </message>
 </context>
+<context>
+    <name>kv::TurnOrderStrip</name>
+    <message>
+        <source>Turn order</source>
+        <translation>Zugfolge</translation>
+    </message>
+    <message>
+        <source>%1, speed %2</source>
+        <translation>%1, Tempo %2</translation>
+    </message>
+    <message>
+        <source>, acting now</source>
+        <translation>, ist am Zug</translation>
+    </message>
+    <message>
+        <source>, fallen</source>
+        <translation>, gefallen</translation>
+    </message>
+    <message>
+        <source>Who moves next: everyone by speed, the fastest first. Fallen characters are skipped.</source>
+        <translation>Wer als Nächstes zieht: alle nach Tempo, die Schnellsten zuerst. Gefallene werden übersprungen.</translation>
+    </message>
+</context>
 </TS>

@@ -25,6 +25,7 @@
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/battle/refusal_note.h"
+#include "ui/battle/turn_order_strip.h"
 #include "ui/kit/application.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
@@ -146,6 +147,9 @@ void BattleScreen::build() {
     card_area->setContentsMargins(0, 0, 0, 0);
     top->addWidget(enemy_card_area_, 0, Qt::AlignTop);
     middle->addLayout(top, 5);
+
+    turn_order_ = new TurnOrderStrip(container_);
+    middle->addWidget(turn_order_);
 
     auto* mana = new QWidget(container_);
     mana->setObjectName(QStringLiteral("ManaList"));
@@ -332,6 +336,7 @@ void BattleScreen::turn_began(Character&) {
     if (built_) {
         hide_enemy_play();
         rebuild_hand();
+        turn_order_->show_order(g_);
     }
 }
 
@@ -399,6 +404,7 @@ void BattleScreen::refreshed() {
         active_label_->set_name_text({});
     }
     log_->set_markup(g_.status_text);
+    turn_order_->show_order(g_);
     controls_changed();
     battle_changed();
 }
@@ -654,6 +660,7 @@ void BattleScreen::scale_with_window() {
     scaler->font(log_, 9.5);
     scaler->font(refusal_note_, 11, true);
     scaler->font(odds_, 11, true);
+    scaler->font(turn_order_, 10);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.

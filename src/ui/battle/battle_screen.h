@@ -38,6 +38,7 @@ class ManaCounter;
 class MenuPopupView;
 class RefusalNote;
 class RichTextView;
+class TurnOrderStrip;
 class SlidingPanels;
 
 // The battle: the party and the enemy, the shared pool, the active character's hand, the
@@ -62,6 +63,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardLibrary* card_library() const { return library_; }
     HintControl* hint() const { return hint_; }
     BattleOdds* odds() const { return odds_; }
+    TurnOrderStrip* turn_order() const { return turn_order_; }
     // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
     // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
@@ -156,6 +158,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     QPushButton* hint_button_ = nullptr;
     HintControl* hint_ = nullptr;
     BattleOdds* odds_ = nullptr;
+    TurnOrderStrip* turn_order_ = nullptr;
     RichTextView* log_ = nullptr;
     RefusalNote* refusal_note_ = nullptr;
     EnemyPlayView* enemy_play_ = nullptr;

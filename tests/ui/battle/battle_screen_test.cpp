@@ -21,6 +21,7 @@
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/battle/refusal_note.h"
+#include "ui/battle/turn_order_strip.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/how_to_play_popup.h"
@@ -423,6 +424,35 @@ INSTANTIATE_TEST_SUITE_P(Paces, EnemyPaceTest,
                          [](const ::testing::TestParamInfo<PaceCase>& pace) {
                              return std::string(pace.param.name);
                          });
+
+// The turn order on show: the round by speed, the one acting marked, the fallen crossed out,
+// kept up as the turns pass.
+TEST_F(BattleScreenTest, TheTurnOrderStripFollowsTheTurns) {
+    set_motion(true, EnemyPace::instant);
+    open("Red Bat");
+    TurnOrderStrip* strip = screen->turn_order();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    auto names = [strip] {
+        std::vector<std::string> order;
+        for (const TurnOrderStrip::Shown& each : strip->shown()) {
+            order.push_back(each.name.toStdString() + " " + std::to_string(each.speed) +
+                            (each.acting ? " acting" : "") + (each.fallen ? " fallen" : ""));
+        }
+        return order;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Blue Mage 9 acting", "Red Mage 7",
+                                                 "Yellow Mage 5", "Red Bat 3"}));
+    screen->engine().party_in_panel_order()[1]->hp_current = 0;  // Red falls
+    key(Qt::Key_R);
+    key(Qt::Key_R);
+    key(Qt::Key_E);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Blue Mage 9", "Red Mage 7 fallen",
+                                                 "Yellow Mage 5 acting", "Red Bat 3"}));
+    EXPECT_NE(
+        strip->accessibleDescription().indexOf(QStringLiteral("Yellow Mage, speed 5, acting")), -1)
+        << strip->accessibleDescription().toStdString();
+}
 
 TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
     open("Red Bat");
