@@ -1710,6 +1710,49 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
 </context>
 <context>
+    <name>kv::FoeFacts</name>
+    <message>
+        <source>HP %1 · Speed %2</source>
+        <translation>LP %1 · Tempo %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Machbar</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Out of reach</source>
+        <translation>Außer Reichweite</translation>
+    </message>
+    <message>
+        <source>%1 hit points, speed %2</source>
+        <translation>%1 Lebenspunkte, Tempo %2</translation>
+    </message>
+    <message>
+        <source>, easy for the starting mages</source>
+        <translation>, leicht für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, a fair fight for the starting mages</source>
+        <translation>, ein machbarer Kampf für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, hard for the starting mages</source>
+        <translation>, schwer für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, out of reach of the starting mages</source>
+        <translation>, für die Magier vom Start außer Reichweite</translation>
+    </message>
+</context>
+<context>
     <name>kv::HintControl</name>
     <message>
         <source>Hint… %1 %</source>

@@ -129,7 +129,10 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
             character_text(char_name), QString::fromStdString(record.value("icon", std::string())),
             grid_holder);
         button->setObjectName(QString::fromStdString(char_name));
-        button->setToolTip(character_text(record.value("description", std::string())));
+        const QString description = character_text(record.value("description", std::string()));
+        button->setToolTip(description);
+        // Know the foe before the fight: its points, its speed, how hard it is, its words.
+        button->set_foe(foe_facts(record, char_name), description);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { on_enemy_pressed(button); });
         grid_->addWidget(button, index / kGridColumns, index % kGridColumns);

@@ -54,6 +54,7 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
             QString::fromStdString(record->value("icon", std::string())),
             character_text(record->value("description", std::string())), static_cast<int>(n),
             standing, list_);
+        button->set_foe(foe_facts(*record, *name));
         button->setEnabled(n <= next);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { emit enemy_pressed(button); });

@@ -118,6 +118,28 @@ TEST_F(SingleFightTest, TheFooterLeadsToTheMenuToANewStoryOrOut) {
     }
 }
 
+// Each tile tells the foe's hit points, speed and difficulty for the starting mages, and its
+// description as a caption: the Devil is plainly out of reach before it is chosen.
+TEST_F(SingleFightTest, EachTileTellsTheFoeBeforeTheFight) {
+    SingleFightScreen& game = open_screen();
+    for (PortraitButton* tile : game.enemy_buttons()) {
+        const std::string name = tile->objectName().toStdString();
+        SCOPED_TRACE(name);
+        const Record& record = world.g.characters.possible_enemies.at(name);
+        ASSERT_TRUE(tile->foe().has_value());
+        EXPECT_EQ(tile->foe()->hp, record.at("hp_max").get<int>());
+        EXPECT_EQ(tile->foe()->speed, record.at("speed").get<int>());
+        EXPECT_EQ(tile->foe()->difficulty, enemy_difficulty(name));
+        EXPECT_EQ(tile->caption().toStdString(), record.at("description").get<std::string>());
+        EXPECT_TRUE(tile->accessibleDescription().contains(
+            QStringLiteral("%1 hit points").arg(record.at("hp_max").get<int>())));
+    }
+    auto* devil = game.findChild<PortraitButton*>(QStringLiteral("Devil"));
+    ASSERT_NE(devil, nullptr);
+    EXPECT_EQ(devil->foe()->difficulty, Difficulty::out_of_reach);
+    EXPECT_TRUE(devil->accessibleDescription().contains(QStringLiteral("out of reach")));
+}
+
 // Return presses the control with the focus, as Space does: a foe's tile or the footer's.
 TEST_F(SingleFightTest, ReturnPressesTheFocusedButton) {
     struct Case {

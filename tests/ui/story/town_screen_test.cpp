@@ -136,6 +136,13 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
             EXPECT_EQ(button->objectName().toStdString(), w.g.characters.story_mode_enemies[n]);
             enabled += button->isEnabled() ? 1 : 0;
             EXPECT_EQ(button->isEnabled(), static_cast<int>(n) <= c.next) << n;
+            // Every rung, locked ones too, tells the foe's points, speed and difficulty.
+            const Record* record = w.g.characters.enemy_record(button->objectName().toStdString());
+            ASSERT_TRUE(button->foe().has_value()) << n;
+            EXPECT_EQ(button->foe()->hp, record->at("hp_max").get<int>());
+            EXPECT_EQ(button->foe()->speed, record->at("speed").get<int>());
+            EXPECT_EQ(button->foe()->difficulty,
+                      enemy_difficulty(button->objectName().toStdString()));
         }
         EXPECT_EQ(enabled, c.enabled);
     }
