@@ -1701,6 +1701,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Enemy Ladder</source>
         <translation>Gegner-Rangliste</translation>
     </message>
+    <message>
+        <source>Enemy Ladder – conquered</source>
+        <translation>Gegner-Rangliste – bezwungen</translation>
+    </message>
 </context>
 <context>
     <name>kv::EnemyPlayView</name>
@@ -2223,6 +2227,57 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kv::StoryEnding</name>
+    <message>
+        <source>The ladder is conquered</source>
+        <translation>Die Rangliste ist bezwungen</translation>
+    </message>
+    <message>
+        <source>Onwards</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The ladder is conquered!</source>
+        <translation>Die Rangliste ist bezwungen!</translation>
+    </message>
+    <message>
+        <source>All %1 foes of the ladder have fallen to your mages.</source>
+        <translation>Alle %1 Gegner der Rangliste sind vor deinen Magiern gefallen.</translation>
+    </message>
+    <message>
+        <source>Victories: %1</source>
+        <translation>Siege: %1</translation>
+    </message>
+    <message>
+        <source>Battles started: %1</source>
+        <translation>Begonnene Kämpfe: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Gespielte Karten: %1</translation>
+    </message>
+    <message>
+        <source>Damage dealt: %1</source>
+        <translation>Verursachter Schaden: %1</translation>
+    </message>
+    <message>
+        <source>Damage taken: %1 (%2 more stopped by colour points)</source>
+        <translation>Erlittener Schaden: %1 (%2 weitere durch Farbpunkte abgehalten)</translation>
+    </message>
+    <message>
+        <source>Mages fallen: %1</source>
+        <translation>Gefallene Magier: %1</translation>
+    </message>
+    <message>
+        <source>Party gold: %1</source>
+        <translation>Gold der Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>The story goes on: every rung can be fought again, and the shop stays open.</source>
+        <translation>Die Geschichte geht weiter: Jede Stufe kann erneut bekämpft werden, und der Laden bleibt offen.</translation>
     </message>
 </context>
 <context>

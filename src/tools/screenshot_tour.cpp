@@ -259,6 +259,29 @@ void ScreenshotTour::story() {
     click(QStringLiteral("Close"), chooser);
 }
 
+void ScreenshotTour::ending() {
+    click(QStringLiteral("LoadGame"));
+    QWidget* chooser = seen<QWidget>(QStringLiteral("LoadSavePopup"));
+    click(QStringLiteral("SaveSlot0"), chooser);
+    expect_screen(ScreenKind::StoryMode, "the town of the loaded story");
+    // The climb between is the player's own: the story stands at the last rung.
+    Globals& g = app().globals();
+    g.story_mode_details["next_enemy_index"] =
+        static_cast<int>(g.characters.story_mode_enemies.size()) - 1;
+    app().navigator().switch_to(ScreenKind::StoryMode);
+    settle(kSlideWaitMs);
+    const QString last = QString::fromStdString(g.characters.story_mode_enemies.back());
+    click(last);
+    expect_screen(ScreenKind::Battle, "the battle against the ladder's last rung");
+    battle().engine().enemy().hp_current = 1;
+    play_to_victory(QString());
+    click(QStringLiteral("ReturnToTown"), seen<QWidget>(QStringLiteral("MenuPopup")));
+    expect_screen(ScreenKind::StoryMode, "the town after the last rung");
+    seen<QWidget>(QStringLiteral("StoryEnding"));
+    settle(kEffectWaitMs);
+    shoot(QStringLiteral("ending.png"));
+}
+
 // --- battles -------------------------------------------------------------------------
 
 BattleScreen& ScreenshotTour::battle() const {

@@ -461,6 +461,8 @@ bool BattleEngine::return_to_town() {
         std::optional<int> index = g_.characters.ladder_index(foe.char_name);
         if (index && get_int(record, "next_enemy_index") == *index) {
             add_to(record, "next_enemy_index", 1);
+            g_.ladder_conquered_now =
+                *index + 1 == static_cast<int>(g_.characters.story_mode_enemies.size());
         }
         for (const char* mage_color : kMageColors) {
             auto entry = record.find(mage_color);

@@ -29,6 +29,7 @@ class App {
 
     QMainWindow& window() const { return *window_; }
     Navigator& navigator() const { return *navigator_; }
+    Globals& globals() const { return g_; }
 
     // Brings the window back as the last run left it (size, place, maximised or full screen),
     // and keeps it in the settings file when the window closes for good or the program ends.

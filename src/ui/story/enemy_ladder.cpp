@@ -37,6 +37,9 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
     column->addWidget(scroll_, 1);
 
     const long long next = get_int(g.story_mode_details, "next_enemy_index");
+    if (next >= static_cast<long long>(g.characters.story_mode_enemies.size())) {
+        title_->setText(tr("Enemy Ladder \u2013 conquered"));
+    }
     for (long long n = 0; n <= next + 1; ++n) {
         const std::optional<std::string> name = g.characters.ladder_enemy(n);
         if (!name) {

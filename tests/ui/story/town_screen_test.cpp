@@ -25,6 +25,7 @@
 #include "ui/library/card_library.h"
 #include "ui/story/shop_panel.h"
 #include "ui/story/statistics_popup.h"
+#include "ui/story/story_ending.h"
 
 namespace kv {
 namespace {
@@ -146,6 +147,41 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
         }
         EXPECT_EQ(enabled, c.enabled);
     }
+}
+
+// The victory over the last rung comes back to a town that greets the ending: the ladder
+// conquered, the story's counts, the road complete. Once: the story goes on as before.
+TEST_F(TownTest, BeatingTheLastRungEndsWithAMomentOfItsOwn) {
+    story_at(10);
+    w.g.story_mode_details["total_wins"] = 14;
+    w.g.story_mode_details["battles_started"] = 17;
+    w.g.story_mode_details["red_mage"]["total_damage_dealt"] = 400;
+    w.g.story_mode_details["blue_mage"]["total_damage_dealt"] = 250;
+    w.g.ladder_conquered_now = true;
+    TownScreen& town = open_town();
+    EXPECT_FALSE(w.g.ladder_conquered_now) << "greeted once";
+    StoryEnding* ending = town.ending();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->isVisible());
+    const QString said = ending->text()->text();
+    for (const char* part : {"Victories: 14", "Battles started: 17", "Damage dealt: 650",
+                             "every rung can be fought again"}) {
+        EXPECT_TRUE(said.contains(QLatin1String(part))) << part << " in " << said.toStdString();
+    }
+    EXPECT_EQ(town.findChild<QLabel*>(QStringLiteral("EnemyLadderTitle"))->text(),
+              QStringLiteral("Enemy Ladder \u2013 conquered"));
+    EXPECT_EQ(town.journey()->findChild<QLabel*>(QStringLiteral("JourneyText"))->text(),
+              QStringLiteral("Every foe on the ladder beaten!"));
+    ASSERT_EQ(town.enemy_buttons().size(), 10u);
+    for (LadderButton* rung : town.enemy_buttons()) {
+        EXPECT_TRUE(rung->isEnabled()) << "every rung can be fought again";
+        EXPECT_EQ(rung->standing(), LadderStanding::beaten);
+    }
+    QTest::keyClick(ending->onwards_button(), Qt::Key_Return);
+    EXPECT_FALSE(ending->isVisible());
+
+    TownScreen& again = open_town();
+    EXPECT_EQ(again.ending(), nullptr) << "the next visit is the town as ever";
 }
 
 TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {

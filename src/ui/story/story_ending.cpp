@@ -1,0 +1,74 @@
+#include "ui/story/story_ending.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "rules/core/globals.h"
+#include "rules/core/record.h"
+#include "rules/data/character_catalogue.h"
+#include "ui/kit/scaler.h"
+#include "ui/kit/style.h"
+
+namespace kv {
+
+StoryEnding::StoryEnding(const Globals& g, QWidget* holder)
+    : PopupCard(holder, QStringLiteral("StoryEnding"), 170), g_(g) {
+    setAccessibleName(tr("The ladder is conquered"));
+    onwards_ = add_button(tr("Onwards"), QStringLiteral("EndingOnwards"), "primary");
+    buttons()->setAlignment(onwards_, Qt::AlignHCenter);
+    set_keys(onwards_, onwards_);
+    connect(onwards_, &QPushButton::clicked, this, &QWidget::hide);
+    set_width(0.5, 480, 640);
+
+    QLayout* column = card()->layout();
+    scaler().also([this, column](double scale) {
+        column->setContentsMargins(style::px(30 * scale), style::px(26 * scale),
+                                   style::px(30 * scale), style::px(22 * scale));
+        QFont title_font = style::scaled_font(22, scale, true);
+        title_font.setFamily(QStringLiteral("DejaVu Serif"));
+        title()->setFont(title_font);
+        onwards_->setMinimumSize(style::px(160 * scale), style::px(46 * scale));
+    });
+    scaler().font(text(), 12.5);
+    text()->setWordWrap(true);
+}
+
+void StoryEnding::show_ending() {
+    const Record& story = g_.story_mode_details;
+    int dealt = 0;
+    int taken = 0;
+    int prevented = 0;
+    int falls = 0;
+    int gold = 0;
+    for (const char* mage_color : kMageColors) {
+        if (auto mage = story.find(mage_color); mage != story.end() && mage->is_object()) {
+            dealt += get_int(*mage, "total_damage_dealt");
+            taken += get_int(*mage, "total_damage_taken");
+            prevented += get_int(*mage, "total_damage_prevented");
+            falls += get_int(*mage, "total_deaths");
+            gold += get_int(*mage, "gold");
+        }
+    }
+    const int rungs = static_cast<int>(g_.characters.story_mode_enemies.size());
+    set_title(tr("The ladder is conquered!"));
+    const QStringList lines = {
+        tr("All %1 foes of the ladder have fallen to your mages.").arg(rungs),
+        QString(),
+        tr("Victories: %1").arg(get_int(story, "total_wins")),
+        tr("Battles started: %1").arg(get_int(story, "battles_started")),
+        tr("Cards played: %1").arg(get_int(story, "total_cards_played")),
+        tr("Damage dealt: %1").arg(dealt),
+        tr("Damage taken: %1 (%2 more stopped by colour points)").arg(taken).arg(prevented),
+        tr("Mages fallen: %1").arg(falls),
+        tr("Party gold: %1").arg(gold),
+        QString(),
+        tr("The story goes on: every rung can be fought again, and the shop stays open."),
+    };
+    set_text(lines.join(QLatin1Char('\n')));
+    open();
+    onwards_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace kv
