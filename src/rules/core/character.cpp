@@ -21,6 +21,22 @@ std::vector<std::unique_ptr<Card>> make_cards(const Record& record, const char* 
     return made;
 }
 
+// Whether a pile holds the record's list of ids, in its order.
+bool holds(const std::vector<Card*>& pile, const Record& record, const char* key) {
+    auto it = record.find(key);
+    const std::size_t size = it == record.end() || !it->is_array() ? 0 : it->size();
+    if (pile.size() != size) {
+        return false;
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const Record& id = (*it)[i];
+        if (!id.is_string() || id.get_ref<const std::string&>() != pile[i]->card_id) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
     std::vector<Card*> list;
     list.reserve(owned.size());
@@ -34,13 +50,36 @@ std::vector<Card*> pointers(const std::vector<std::unique_ptr<Card>>& owned) {
 
 Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards,
                      Rng& rng)
+    : Character(character_type, record, cards) {
+    rng.shuffle(pile_draw);
+}
+
+Character::Character(CharacterType character_type, const Record& record, const CardCatalogue& cards)
     : type(character_type) {
     icon = get_text(record, "icon");
     char_name = get_text(record, "char_name", char_name);
     // An enemy's record has no mage colour and no colour points: they read as "" and 0.
     mage_color = get_text(record, "mage_color");
     take_numbers(record);
-    create_all_decks(record, cards, rng);
+    build_piles(record, cards);
+}
+
+CharacterNumbers numbers_of(const Record& record) {
+    CharacterNumbers n;
+    n.hp_current = get_int(record, "hp_current");
+    n.hp_max = get_int(record, "hp_max");
+    n.ap_current = get_int(record, "ap_current");
+    n.ap_max = get_int(record, "ap_max");
+    n.gold = get_int(record, "gold");
+    n.speed = get_int(record, "speed");
+    n.bp = get_int(record, "bp");
+    n.rp = get_int(record, "rp");
+    n.yp = get_int(record, "yp");
+    return n;
+}
+
+CharacterNumbers Character::numbers() const {
+    return {hp_max, hp_current, ap_max, ap_current, speed, gold, bp, rp, yp};
 }
 
 int Character::color_points(ManaColor color) const {
@@ -48,6 +87,15 @@ int Character::color_points(ManaColor color) const {
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
+    build_piles(record, cards);
+    rng.shuffle(pile_draw);
+}
+
+void Character::create_all_decks(const Record& record, const CardCatalogue& cards) {
+    build_piles(record, cards);
+}
+
+void Character::build_piles(const Record& record, const CardCatalogue& cards) {
     // Build both lists before replacing anything, so a bad id leaves the piles as they were.
     auto deck = make_cards(record, "deck", cards);
     auto sideboard = make_cards(record, "sideboard", cards);
@@ -55,7 +103,6 @@ void Character::create_all_decks(const Record& record, const CardCatalogue& card
     sideboard_cards_ = std::move(sideboard);
     pile_deck = pointers(deck_cards_);
     pile_draw = pile_deck;
-    rng.shuffle(pile_draw);
     pile_hand.clear();
     pile_discard.clear();
     pile_sideboard = pointers(sideboard_cards_);
@@ -99,20 +146,25 @@ void Character::refresh_in_battle() {
 }
 
 void Character::take_numbers(const Record& record) {
-    hp_current = get_int(record, "hp_current");
-    hp_max = get_int(record, "hp_max");
-    ap_current = get_int(record, "ap_current");
-    ap_max = get_int(record, "ap_max");
-    gold = get_int(record, "gold");
-    speed = get_int(record, "speed");
-    bp = get_int(record, "bp");
-    rp = get_int(record, "rp");
-    yp = get_int(record, "yp");
+    const CharacterNumbers n = numbers_of(record);
+    hp_current = n.hp_current;
+    hp_max = n.hp_max;
+    ap_current = n.ap_current;
+    ap_max = n.ap_max;
+    gold = n.gold;
+    speed = n.speed;
+    bp = n.bp;
+    rp = n.rp;
+    yp = n.yp;
 }
 
-void Character::refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng) {
+void Character::follow_record(const Record& entry, const CardCatalogue& cards) {
     take_numbers(entry);
-    create_all_decks(entry, cards, rng);
+    // Cards on show stay as they are while the record still lists them.
+    if (!holds(pile_deck, entry, "deck") || !holds(pile_sideboard, entry, "sideboard") ||
+        !pile_hand.empty() || !pile_discard.empty()) {
+        build_piles(entry, cards);
+    }
 }
 
 bool Character::save_rename(const std::string& text, Record& story_mode_details) {

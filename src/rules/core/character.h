@@ -21,12 +21,35 @@ enum class CharacterType { mage, enemy };
 // shown cut.
 inline constexpr int kMaxMageNameLength = 24;
 
+// The numbers a character's panel shows, as a character or a record holds them.
+struct CharacterNumbers {
+    int hp_max = 10;
+    int hp_current = 10;
+    int ap_max = 2;
+    int ap_current = 2;
+    int speed = 5;
+    int gold = 10;
+    int bp = 0;
+    int rp = 0;
+    int yp = 0;
+};
+
+// A record's numbers; a key it lacks reads as 0.
+CharacterNumbers numbers_of(const Record& record);
+
 // The runtime combatant, mage or enemy, built from a character record: its numbers and its
 // five piles of cards. During a battle every card of the deck is in exactly one of the draw
 // pile, the hand and the discard pile; the sideboard holds cards of its own.
+//
+// The game's one generator shuffles a draw pile only where the battle deals from it: when a
+// combatant is built for a battle, and when its draw pile runs out. A mage built outside a
+// battle (the town's, the shop's) keeps its draw pile in deck order and draws no number.
 class Character {
   public:
+    // For a battle: the draw pile shuffled with `rng`.
     Character(CharacterType type, const Record& record, const CardCatalogue& cards, Rng& rng);
+    // Outside a battle: the draw pile in deck order.
+    Character(CharacterType type, const Record& record, const CardCatalogue& cards);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
@@ -60,14 +83,18 @@ class Character {
     bool fallen_look = false;
 
     bool is_fallen() const { return hp_current <= 0; }
+    CharacterNumbers numbers() const;
     // The name as the player reads it. An enemy's name, and the names of a single fight's
     // starting mages, come from the catalogue and read in the player's language; a story
     // mage's name is the player's own and reads as it was typed.
     std::string shown_name(const Globals& g) const;
     int color_points(ManaColor color) const;
 
-    // Rebuilds every pile with new cards from the record's "deck" and "sideboard".
+    // Rebuilds every pile with new cards from the record's "deck" and "sideboard", the draw
+    // pile shuffled with `rng`.
     void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);
+    // The same outside a battle: the draw pile in deck order.
+    void create_all_decks(const Record& record, const CardCatalogue& cards);
     // Draws n cards from the front of the draw pile, shuffling the discard pile into it when
     // it runs out. When both are empty there is nothing left to draw.
     void draw_cards(int n, Rng& rng);
@@ -77,8 +104,10 @@ class Character {
 
     // The battle refresh's part of the model: a fallen character shows fallen.
     void refresh_in_battle();
-    // Outside a battle a mage follows its story record entry (all but the name).
-    void refresh_from_record(const Record& entry, const CardCatalogue& cards, Rng& rng);
+    // Outside a battle a mage follows its story record entry once the shop or the deck editor
+    // has changed it: the numbers, and the piles rebuilt in deck order when the entry's
+    // "deck" or "sideboard" no longer match them (all but the name). Draws no number.
+    void follow_record(const Record& entry, const CardCatalogue& cards);
 
     // The rename's save: a non-empty text becomes the name, here and in the story record.
     // Gives whether the name changed.
@@ -86,6 +115,8 @@ class Character {
 
   private:
     void take_numbers(const Record& record);
+    // The piles from the record, the draw pile in deck order.
+    void build_piles(const Record& record, const CardCatalogue& cards);
 
     std::vector<std::unique_ptr<Card>> deck_cards_;
     std::vector<std::unique_ptr<Card>> sideboard_cards_;

@@ -3,7 +3,8 @@
 namespace kv::timings {
 
 // Every pause and animation of the game, in milliseconds. The rules never wait: screens
-// schedule these with one-shot timers owned by themselves, and tests finish them at once.
+// schedule these with one-shot timers owned by themselves that keep time to the millisecond
+// (ui/kit/pause_timer.h), and tests finish them at once.
 inline constexpr int kEnemyPassPauseMs = 1500;  // after each pass of the enemy's turn
 inline constexpr int kDamageFlashHalfMs = 50;   // overlay up, then down again
 inline constexpr int kDamagePauseMs = 100;      // before the shake starts

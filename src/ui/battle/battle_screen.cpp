@@ -34,6 +34,7 @@
 #include "ui/kit/how_to_play_popup.h"
 #include "ui/kit/input_layers.h"
 #include "ui/kit/load_save_popup.h"
+#include "ui/kit/pause_timer.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
@@ -463,8 +464,7 @@ void BattleScreen::wait_before_next_pass(int pause) {
     // The pause belongs to the screen: once the screen is left, the pass never runs.
     if (pause > 0) {
         if (enemy_pause_ == nullptr) {
-            enemy_pause_ = new QTimer(lifetime());
-            enemy_pause_->setSingleShot(true);
+            enemy_pause_ = make_pause_timer(pause, lifetime());
             connect(enemy_pause_, &QTimer::timeout, this, [this] { end_enemy_pause(); });
         }
         enemy_pause_->start(pause);
@@ -590,31 +590,34 @@ bool BattleScreen::input_event(QWidget* receiver, QEvent* event) {
             held.insert(*k);
     }
     refusals_.keys_held(held);
-    // The battle's keys act only on the layer the player sees on top: the battle, or its menu
-    // (also beneath the help pages opened from it). Over the battle alone the help pages take
-    // their own keys.
+    // The battle's keys follow its menu alone: while the menu is hidden they are the battle's,
+    // also with the card library or help pages over the battle. Another layer on top (a
+    // question before the game ends) takes its keys itself.
     const QWidget* top = layers::top_modal(window());
     const bool menu_shown = engine_.menu_popup().visible;
-    if (top != nullptr && top != popup_view_ && !(top == help_ && menu_shown)) {
+    const bool help_on_top = qobject_cast<const HowToPlayPopup*>(top) != nullptr;
+    if (top != nullptr && top != popup_view_ && !(help_on_top && isAncestorOf(top))) {
         return false;
     }
-    // The hint key acts once for each press, and only on the battle itself, uncovered.
+    const bool uncovered = top == nullptr && in_view(container_);
+    // The hint key acts once for each press, and only on the battle itself, uncovered; the
+    // help pages left over the battle keep it as their own.
     if (HintControl::is_hint_key(event)) {
-        if (top == nullptr && !menu_shown && in_view(container_))
+        if (uncovered && !menu_shown)
             hint_->request();
-        return true;
+        return !(help_on_top && !menu_shown);
     }
-    // While the card library covers the battle, no key reaches a control it hides.
-    if (!menu_shown && !in_view(container_)) {
-        held.erase(held.upper_bound(BattleKey::cancel), held.end());
+    // Return presses the focused button of the help pages on top, as in every layer.
+    if (help_on_top) {
+        held.erase(BattleKey::enter);
     }
     if (held.empty()) {
         return false;
     }
-    // A card key that meets a card it cannot play says why, once for each press; it still
-    // blocks the keys after it.
+    // A card key that meets a card it cannot play says why, once for each press, where the
+    // player sees the card; it still blocks the keys after it.
     if (const std::optional<std::size_t> refused = refusals_.refusal(held, engine_)) {
-        if (*refused < hand_views_.size())
+        if (uncovered && *refused < hand_views_.size())
             hand_views_[*refused]->show_refusal();
     }
     const BattleAction action = battle_key_action(held, engine_);

@@ -23,6 +23,8 @@ class ManaCounter : public QWidget {
     QColor overlay_color() const { return overlay_; }
     bool flashing() const;
     void finish_flash();
+    // The flash: the overlay's alpha from 0 up to 0.5 and back, over the two halves.
+    const QVariantAnimation* flash_motion() const { return flash_; }
 
     QSize sizeHint() const override;
 

@@ -136,9 +136,6 @@ constexpr qreal kPi = 3.14159265358979323846;
 // The plate of a cost figure the pool cannot pay: a dark red under the danger colour.
 constexpr theme::Rgb kMissingPlate{0x4a, 0x14, 0x1c};
 
-// The veil over a card played this turn.
-constexpr theme::Rgba kPlayedVeil{0x1c, 0x17, 0x26, 150};
-
 }  // namespace
 
 QString shortfall_text(const ManaPool& missing) {
@@ -243,9 +240,7 @@ QColor CardView::figure_color(const QString& element) const {
             if (look() == Look::short_of_mana && card_.missing_mana[figure.mana] > 0) {
                 return qcolor(theme::danger);
             }
-            return qcolor(look() == Look::plain || look() == Look::short_of_mana
-                              ? theme::text
-                              : theme::text_muted);
+            return qcolor(look() == Look::plain ? theme::text : theme::text_muted);
         }
     }
     return {};
@@ -362,14 +357,6 @@ QColor CardView::face_color() const {
 }
 
 QColor CardView::overlay_color() const {
-    switch (look()) {
-        case Look::played:
-            return qcolor(kPlayedVeil);
-        case Look::short_of_mana:
-            return {};  // the face stays as it is; the figures say what is missing
-        default:
-            break;
-    }
     switch (card_.overlay) {
         case CardOverlay::disabled:
             return qcolor(theme::disabled_overlay);
@@ -537,9 +524,7 @@ void CardView::paint_card(QPainter& p) const {
     p.drawRoundedRect(face.adjusted(5, 5, -5, -5), 7, 7);
 
     const QFont base = font();
-    // A card short of mana keeps its face and lettering: only its missing figures change.
-    const QColor light_text =
-        disabled && drawn != Look::short_of_mana ? qcolor(theme::text_muted) : qcolor(theme::text);
+    const QColor light_text = disabled ? qcolor(theme::text_muted) : qcolor(theme::text);
     const QColor plate = qcolor(theme::ink, 225);
 
     // Badges: the big pictures and numbers in the middle of the card.
@@ -583,9 +568,10 @@ void CardView::paint_card(QPainter& p) const {
         p.restore();
     }
 
-    // The overlay lies over the face and the badges; the plates and their texts are drawn
-    // above it so that they stay readable on a greyed or selected card.
-    const QColor overlay = drawn == Look::played ? QColor() : overlay_color();
+    // The overlay lies over the face and the badges, whatever keeps the card from play; the
+    // plates and their texts are drawn above it so that they stay readable, and so are the
+    // marks that say why: the figures the pool cannot pay, the stamp of a card played.
+    const QColor overlay = overlay_color();
     if (overlay.isValid()) {
         p.setPen(Qt::NoPen);
         p.setBrush(overlay);
@@ -699,11 +685,8 @@ void CardView::paint_card(QPainter& p) const {
                    small_metrics.elidedText(text, Qt::ElideRight, text_box.width()));
     }
 
-    // A card played this turn: dimmed as a whole, and stamped.
+    // A card played this turn: stamped over its grey.
     if (drawn == Look::played) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(qcolor(kPlayedVeil));
-        p.drawPath(outline);
         p.save();
         p.translate(kBaseWidth / 2, 112);
         p.rotate(-12);

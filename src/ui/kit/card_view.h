@@ -49,8 +49,9 @@ class CardView : public QAbstractButton {
     // The colour laid over the card, or an invalid colour when there is none.
     QColor overlay_color() const;
 
-    // How the card is drawn. A card short of mana keeps its face and shows the figures the
-    // pool cannot pay in the danger colour; a card played this turn is dimmed and marked.
+    // How the card is drawn. Every card that cannot be played lies under the grey overlay;
+    // over it, a card short of mana shows the figures the pool cannot pay in the danger
+    // colour, and a card played this turn is stamped.
     enum class Look { plain, greyed, played, short_of_mana, selected };
     Look look() const;
     // The colour of a cost figure's number ("RedText", "BlueText", "YellowText").

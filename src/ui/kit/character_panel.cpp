@@ -25,6 +25,7 @@
 #include "ui/kit/hp_bar.h"
 #include "ui/kit/panel_controls.h"
 #include "ui/kit/panel_look.h"
+#include "ui/kit/pause_timer.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/portrait.h"
 #include "ui/kit/settings.h"
@@ -61,7 +62,7 @@ theme::Rgb glow_of(const Character& character) {
 CharacterPanel::CharacterPanel(Character& character, QWidget* parent)
     : QFrame(parent), character_(character) {
     build();
-    refresh_common();
+    refresh_common(character_.numbers());
 }
 
 CharacterPanel::~CharacterPanel() = default;
@@ -242,9 +243,7 @@ void CharacterPanel::build() {
     // another, and nothing fires once the panel is gone.
     apply_scale();
 
-    damage_pause_ = new QTimer(this);
-    damage_pause_->setSingleShot(true);
-    damage_pause_->setInterval(timings::kDamagePauseMs);
+    damage_pause_ = make_pause_timer(timings::kDamagePauseMs, this);
     connect(damage_pause_, &QTimer::timeout, this, &CharacterPanel::after_flash);
 }
 
@@ -252,10 +251,10 @@ void CharacterPanel::refresh_ui(Globals& g) {
     globals_ = &g;
     if (g.in_battle) {
         refresh_in_battle(g);
+        refresh_common(character_.numbers());
     } else {
-        refresh_outside_battle(g);
+        refresh_common(refresh_outside_battle(g));
     }
-    refresh_common();
 }
 
 void CharacterPanel::refresh_in_battle(Globals& g) {
@@ -277,20 +276,22 @@ void CharacterPanel::refresh_in_battle(Globals& g) {
     hand_->setAccessibleName(tr("%1's hand: %2").arg(whose).arg(character_.pile_hand.size()));
     deck_->setAccessibleName(tr("%1's deck: %2").arg(whose).arg(character_.pile_deck.size()));
     active_border_->setVisible(g.active_char.get() == &character_);
-    character_.refresh_in_battle();
     show_resting_overlay();
 }
 
-void CharacterPanel::refresh_outside_battle(Globals& g) {
+CharacterNumbers CharacterPanel::refresh_outside_battle(const Globals& g) {
     decks_->hide();
     active_border_->hide();
     if (!character_.is_mage()) {
         show_resting_overlay();
-        return;
+        return character_.numbers();
     }
+    // The panel shows the mage's story record entry as it stands, so that what the shop or the
+    // deck editor changed in it shows at once; it reads the record and changes nothing.
+    CharacterNumbers shown = character_.numbers();
     auto entry = g.story_mode_details.find(character_.mage_color);
     if (entry != g.story_mode_details.end() && entry->is_object()) {
-        character_.refresh_from_record(*entry, g.cards, g.rng);
+        shown = numbers_of(*entry);
     }
     const bool renaming = !rename_menu_->isHidden();
     if (character_.current_shopper) {
@@ -300,13 +301,14 @@ void CharacterPanel::refresh_outside_battle(Globals& g) {
         non_battle_options_->setVisible(!renaming);
         shop_options_->hide();
     }
-    const QString gold = tr("Gold: %1").arg(character_.gold);
+    const QString gold = tr("Gold: %1").arg(shown.gold);
     set_text(town_gold_, gold);
     set_text(shop_gold_, gold);
     show_resting_overlay();
+    return shown;
 }
 
-void CharacterPanel::refresh_common() {
+void CharacterPanel::refresh_common(const CharacterNumbers& n) {
     // Until the first refresh tells whether a story is on, the name shows as it is stored.
     const QString name = globals_ != nullptr ? shown_name(*globals_, character_)
                                              : QString::fromStdString(character_.char_name);
@@ -315,18 +317,18 @@ void CharacterPanel::refresh_common() {
         setAccessibleName(name);
         name_mage_buttons(name);
     }
-    set_text(hp_text_, tr("HP: %1 / %2").arg(character_.hp_current).arg(character_.hp_max));
-    set_text(ap_text_, tr("AP: %1").arg(character_.ap_current));
-    set_text(speed_text_, tr("Speed: %1").arg(character_.speed));
-    const int maximum = std::max(1, character_.hp_max);
-    const int current = std::clamp(character_.hp_current, 0, maximum);
+    set_text(hp_text_, tr("HP: %1 / %2").arg(n.hp_current).arg(n.hp_max));
+    set_text(ap_text_, tr("AP: %1").arg(n.ap_current));
+    set_text(speed_text_, tr("Speed: %1").arg(n.speed));
+    const int maximum = std::max(1, n.hp_max);
+    const int current = std::clamp(n.hp_current, 0, maximum);
     hp_bar_->setRange(0, maximum);
     hp_bar_->setValue(current);
     hp_bar_->set_colour(hp_bar_colour(current, maximum));
     if (bp_text_ != nullptr) {
-        set_text(bp_text_, tr("BP: %1").arg(character_.bp));
-        set_text(rp_text_, tr("RP: %1").arg(character_.rp));
-        set_text(yp_text_, tr("YP: %1").arg(character_.yp));
+        set_text(bp_text_, tr("BP: %1").arg(n.bp));
+        set_text(rp_text_, tr("RP: %1").arg(n.rp));
+        set_text(yp_text_, tr("YP: %1").arg(n.yp));
         // What the points do, on the whole pill.
         const struct {
             QLabel* text;
@@ -334,13 +336,13 @@ void CharacterPanel::refresh_common() {
         } pills[] = {
             {bp_text_, tr("Blue points: %1. An enemy attack that uses blue mana does this mage "
                           "less damage: as much less as the blue it uses, up to %1.")
-                           .arg(character_.bp)},
+                           .arg(n.bp)},
             {rp_text_, tr("Red points: %1. An enemy attack that uses red mana does this mage "
                           "less damage: as much less as the red it uses, up to %1.")
-                           .arg(character_.rp)},
+                           .arg(n.rp)},
             {yp_text_, tr("Yellow points: %1. An enemy attack that uses yellow mana does this "
                           "mage less damage: as much less as the yellow it uses, up to %1.")
-                           .arg(character_.yp)},
+                           .arg(n.yp)},
         };
         for (const auto& pill : pills) {
             pill.text->parentWidget()->setToolTip(pill.tip);
@@ -458,6 +460,14 @@ void CharacterPanel::after_flash() {
         status_overlay_->set_colour(kFallenColour);
         status_overlay_->set_opacity(kFallenOpacity);
     }
+}
+
+const QAbstractAnimation* CharacterPanel::damage_flash() const {
+    return flash_;
+}
+
+const QAbstractAnimation* CharacterPanel::damage_shake() const {
+    return shake_;
 }
 
 bool CharacterPanel::damage_effect_running() const {

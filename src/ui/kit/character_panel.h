@@ -9,6 +9,7 @@
 
 #include "rules/core/character.h"
 
+class QAbstractAnimation;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -45,8 +46,8 @@ class CharacterPanel : public QFrame {
     Character& character() const { return character_; }
 
     // In battle: the pile counts, the active border and the fallen look. Outside a battle a
-    // mage first reloads itself from its story record entry (all but the name). Then the
-    // texts common to both.
+    // mage shows its story record entry's numbers (its name stays its own). Then the texts
+    // common to both. It only reads: the character, its piles and the game stay as they are.
     void refresh_ui(Globals& g);
     // The shop's panel: gold and the shop's buttons in place of the town's, for good.
     void enable_shopper_mode(Globals& g);
@@ -63,6 +64,10 @@ class CharacterPanel : public QFrame {
     bool damage_effect_running() const;
     // Jumps to the end of a running effect, as if its time had passed.
     void finish_damage_effect();
+    // Its parts: the flash, the pause as long as the flash, the shake after it.
+    const QAbstractAnimation* damage_flash() const;
+    const QTimer* damage_pause() const { return damage_pause_; }
+    const QAbstractAnimation* damage_shake() const;
 
     // Marks the panel as the one the enemy's card is aimed at, or takes the mark away.
     void set_targeted(bool targeted);
@@ -95,8 +100,9 @@ class CharacterPanel : public QFrame {
   private:
     void build();
     void refresh_in_battle(Globals& g);
-    void refresh_outside_battle(Globals& g);
-    void refresh_common();
+    // Gives the numbers to show: the mage's story record entry's.
+    CharacterNumbers refresh_outside_battle(const Globals& g);
+    void refresh_common(const CharacterNumbers& numbers);
     void name_mage_buttons(const QString& name);
     void show_resting_overlay();
     void after_flash();

@@ -16,6 +16,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/timings.h"
 #include "ui/kit/card_grid.h"
+#include "ui/kit/pause_timer.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/theme.h"
@@ -141,6 +142,8 @@ DeckEditorPanel::DeckEditorPanel(Globals& g, QWidget* parent)
     move_to_deck_->setEnabled(false);
     move_to_sideboard_->setEnabled(false);
     warning_->hide();
+    first_count_ = make_pause_timer(timings::kDeckEditorFirstCountMs, this);
+    connect(first_count_, &QTimer::timeout, this, &DeckEditorPanel::update_editdeck_labels);
 }
 
 DeckEditorPanel::~DeckEditorPanel() = default;
@@ -185,8 +188,7 @@ void DeckEditorPanel::open(Character& character) {
 
     sync_move_buttons();
     // The counts come a moment later; presses and moves in between update them themselves.
-    QTimer::singleShot(timings::kDeckEditorFirstCountMs, this,
-                       [this] { update_editdeck_labels(); });
+    first_count_->start();
     warning_->hide();
 }
 

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 namespace kv {
 
@@ -70,6 +71,8 @@ class DeckEditorPanel : public QWidget {
     QPushButton* move_to_sideboard_button() const { return move_to_sideboard_; }
     QPushButton* save_button() const { return save_; }
     QPushButton* cancel_button() const { return cancel_; }
+    // The pause before the first counts of a session.
+    const QTimer* first_count_timer() const { return first_count_; }
 
   signals:
     // The record and the character's piles hold the edited deck; the editor has closed.
@@ -102,6 +105,7 @@ class DeckEditorPanel : public QWidget {
     QPushButton* move_to_sideboard_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QTimer* first_count_ = nullptr;
 };
 
 }  // namespace kv

@@ -195,7 +195,7 @@ void ShopPanel::setup_with_character(const Character& town_mage) {
     if (entry == nullptr) {
         return;
     }
-    shopper_ = std::make_unique<Character>(CharacterType::mage, *entry, g_.cards, g_.rng);
+    shopper_ = std::make_unique<Character>(CharacterType::mage, *entry, g_.cards);
     shopper_panel_ = new CharacterPanel(*shopper_, shopper_area_);
     shopper_panel_->enable_shopper_mode(g_);
     connect(shopper_panel_, &CharacterPanel::edit_deck_pressed, this,
@@ -395,6 +395,10 @@ void ShopPanel::card_sold() {
 }
 
 void ShopPanel::after_transaction() {
+    // The purchase or sale went into the record: the shopper's piles follow it.
+    if (const Record* entry = shopper_entry(); entry != nullptr && shopper_ != nullptr) {
+        shopper_->follow_record(*entry, g_.cards);
+    }
     if (shopper_panel_ != nullptr) {
         shopper_panel_->refresh_ui(g_);
     }

@@ -197,8 +197,8 @@ void TownScreen::build_header() {
 void TownScreen::build_party() {
     auto* party = static_cast<QVBoxLayout*>(party_list_->layout());
     for (const char* mage_color : kMageColors) {
-        auto mage = std::make_unique<Character>(
-            CharacterType::mage, g_.story_mode_details[mage_color], g_.cards, g_.rng);
+        auto mage = std::make_unique<Character>(CharacterType::mage,
+                                                g_.story_mode_details[mage_color], g_.cards);
         auto* panel = new CharacterPanel(*mage, party_list_);
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         connect(panel, &CharacterPanel::edit_deck_pressed, this,
@@ -268,7 +268,18 @@ QLabel* TownScreen::journey_text() const {
     return journey_->text();
 }
 
+void TownScreen::party_follows_record() {
+    for (const auto& mage : mages_) {
+        auto entry = g_.story_mode_details.find(mage->mage_color);
+        if (entry != g_.story_mode_details.end() && entry->is_object())
+            mage->follow_record(*entry, g_.cards);
+    }
+}
+
 void TownScreen::refresh_ui() {
+    // What the shop or the deck editor changed in the record reaches the party's piles, which
+    // the card library shows; then the panels show the record.
+    party_follows_record();
     for (CharacterPanel* panel : mage_panels_) {
         panel->refresh_ui(g_);
     }

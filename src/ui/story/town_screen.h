@@ -79,6 +79,8 @@ class TownScreen : public Screen {
     SlidingPanels& panels() const { return *panels_; }
 
     void refresh_ui();
+    // The party's mages take what the record holds now (Character::follow_record).
+    void party_follows_record();
     void on_enemy_pressed(QAbstractButton* button);
 
     // With a story that differs from its slot file, asks the Quit button's question.

@@ -329,6 +329,22 @@ TEST(Advisor, HiddenOrderOfTheDrawPilesChangesNeitherHintNorOdds) {
     EXPECT_EQ(odds_after.win_chance, odds.win_chance);
 }
 
+// Every turn the mage could play loses alike: an enemy of 1000 hit points outlasts a look
+// ahead of one round. Among equal chances the search keeps the turn it found first, and it
+// finds the hand's cards in hand order before the bonus actions.
+TEST_F(BattleTest, AmongTurnsOfEqualChanceTheOneFoundFirstIsAdvised) {
+    set_enemy(std::vector<std::string>(12, "add_1_green"), 3, 1000);
+    start();
+    ASSERT_EQ(active().mage_color, "blue_mage");
+    const Advice advice = search(engine, SearchOptions{400, 3, 1});
+    EXPECT_EQ(advice.win_chance, 0.0);
+    ASSERT_EQ(advice.sequence.size(), 3u);
+    EXPECT_EQ(advice.sequence[0], MageAction::hand_card(0));
+    EXPECT_EQ(advice.sequence[1], MageAction::hand_card(1))
+        << "the next copy of the card, as the first one is played";
+    EXPECT_EQ(advice.sequence[2], MageAction::end_turn());
+}
+
 TEST(Advisor, SamePositionAndSeedGiveTheSameAdvice) {
     MidBattle one(4), two(4);
     const SearchOptions options{500, 7, kRolloutMaxRounds};

@@ -40,6 +40,42 @@ TEST_F(BattleKeys, FirstHeldKeyInOrderDecidesAndADisabledOneBlocksTheRest) {
     }
 }
 
+// Two neighbours in the battle's order held together, both of their controls enabled: the
+// earlier one acts and the later one does not.
+struct OrderCase {
+    const char* name;
+    int bonus_actions_first;  // red bonus actions taken before the keys are held
+    K earlier;
+    K later;
+    A expected;
+    ManaPool pool_after;  // blue, red, yellow once the action has run
+};
+
+class KeyOrder : public BattleKeys, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(KeyOrder, TheEarlierOfTwoEnabledKeysActsAndTheLaterDoesNot) {
+    const OrderCase& c = GetParam();
+    start();  // Blue Mage, 2 AP, a hand of four add-2-blue cards
+    for (int i = 0; i < c.bonus_actions_first; ++i)
+        ASSERT_TRUE(engine.bonus_action(ManaColor::red));
+    ASSERT_NE(action({c.later}), A::none) << "the later key's control is enabled on its own";
+    EXPECT_EQ(action({c.earlier, c.later}), c.expected);
+    EXPECT_EQ(action({c.later, c.earlier}), c.expected)
+        << "the order of pressing counts for nothing";
+    ASSERT_TRUE(apply_battle_action(action({c.earlier, c.later}), engine));
+    EXPECT_EQ(w.g.mana, c.pool_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbours, KeyOrder,
+    ::testing::Values(OrderCase{"EBeforeU", 2, K::e, K::u, A::end_turn, {0, 2, 0}},
+                      OrderCase{"UBeforeR", 1, K::u, K::r, A::undo, {0, 0, 0}},
+                      OrderCase{"RBeforeY", 0, K::r, K::y, A::red_bonus, {0, 1, 0}},
+                      OrderCase{"YBeforeB", 0, K::y, K::b, A::yellow_bonus, {0, 0, 1}},
+                      OrderCase{"BBeforeH", 0, K::b, K::h, A::blue_bonus, {1, 0, 0}},
+                      OrderCase{"HBeforeJ", 0, K::h, K::j, A::card_1, {2, 0, 0}}),
+    [](const ::testing::TestParamInfo<OrderCase>& each) { return std::string(each.param.name); });
+
 TEST_F(BattleKeys, HeldBonusKeyRepeatsUntilTheApRunOutAndCardKeysPressOnce) {
     start();
     EXPECT_TRUE(apply_battle_action(action({K::h}), engine));

@@ -78,6 +78,27 @@ TEST_F(BattleTest, TurnPassesOnAndMageManaIsLeftForTheNext) {
     EXPECT_EQ(events.turns, (std::vector<std::string>{"Blue Mage", "Red Mage"}));
 }
 
+// A deck of 20 and an enemy's of 12 run out of cards to draw every few rounds: each turn
+// still begins with four cards, the discards shuffled back in.
+TEST_F(BattleTest, EveryTurnOfALongBattleBeginsWithAFullHand) {
+    start();
+    for (int round = 1; round <= 12; ++round) {
+        SCOPED_TRACE(round);
+        while (active().is_mage()) {
+            EXPECT_EQ(active().pile_hand.size(), 4u) << active().char_name;
+            EXPECT_EQ(active().pile_draw.size() + active().pile_hand.size() +
+                          active().pile_discard.size(),
+                      20u);
+            while (active().ap_current > 0)
+                ASSERT_TRUE(engine.bonus_action(ManaColor::red));
+            ASSERT_TRUE(engine.press_end_turn());
+        }
+        EXPECT_EQ(active().pile_hand.size(), 4u) << "the enemy's hand";
+        finish_enemy_turn();
+    }
+    EXPECT_EQ(engine.rounds(), 13);
+}
+
 TEST_F(BattleTest, FallenMagesAreSkippedWithOneLineEachInTurnOrder) {
     start();
     mage("red_mage").hp_current = 0;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "rules/core/errors.h"
+#include "rules/core/rng.h"
 #include "rules/core/story_record.h"
 #include "support/world.h"
 
@@ -107,6 +108,39 @@ TEST_F(Piles, DrawingReshufflesTheDiscardOnlyWhenTheDrawPileRunsOut) {
         << "cards in hand are never reshuffled";
 }
 
+// Seven cards, every one of its own kind: 2 left to draw and 5 discarded, then a hand of 4.
+TEST(Character, ADrawThatEmptiesTheDrawPileGoesOnFromTheShuffledDiscards) {
+    World w;
+    const std::vector<std::string> deck = {"add_1_red",   "add_1_blue", "add_1_yellow",
+                                           "add_2_red",   "add_2_blue", "add_2_yellow",
+                                           "add_1_purple"};
+    Character mage(CharacterType::mage, Record{{"char_name", "Seven"}, {"deck", deck}}, w.cards,
+                   w.g.rng);
+    mage.draw_cards(5, w.g.rng);
+    mage.discard_hand();
+    ASSERT_EQ(mage.pile_draw.size(), 2u);
+    const std::vector<std::string> old_draw = ids(mage.pile_draw);
+    const std::vector<std::string> discarded = ids(mage.pile_discard);
+
+    mage.draw_cards(4, w.g.rng);
+
+    const std::vector<std::string> hand = ids(mage.pile_hand);
+    ASSERT_EQ(hand.size(), 4u);
+    EXPECT_EQ(hand[0], old_draw[0]);
+    EXPECT_EQ(hand[1], old_draw[1]);
+    for (std::size_t i = 2; i < 4; ++i) {
+        EXPECT_NE(std::find(discarded.begin(), discarded.end(), hand[i]), discarded.end())
+            << hand[i] << " comes from the discard pile";
+    }
+    EXPECT_TRUE(mage.pile_discard.empty());
+    ASSERT_EQ(mage.pile_draw.size(), 3u);
+    // Every card is in one pile: the three left to draw are the discards not drawn.
+    std::multiset<std::string> all(hand.begin(), hand.end());
+    for (const std::string& id : ids(mage.pile_draw))
+        all.insert(id);
+    EXPECT_EQ(all, std::multiset<std::string>(deck.begin(), deck.end()));
+}
+
 TEST_F(Piles, DiscardKeepsHandOrderAndTheDeckStaysWhole) {
     mage.draw_cards(4, w.g.rng);
     std::vector<Card*> hand = mage.pile_hand;
@@ -115,6 +149,7 @@ TEST_F(Piles, DiscardKeepsHandOrderAndTheDeckStaysWhole) {
     EXPECT_EQ(mage.pile_discard, hand);
     for (int turn = 0; turn < 12; ++turn) {
         mage.draw_cards(4, w.g.rng);
+        EXPECT_EQ(mage.pile_hand.size(), 4u) << "turn " << turn << ": a full hand";
         EXPECT_EQ(total(), 20u);
         EXPECT_EQ(mage.pile_deck.size(), 20u);
         mage.discard_hand();
@@ -173,22 +208,47 @@ TEST(Character, RevivedCharacterKeepsTheFallenLookUntilItIsNextHit) {
     EXPECT_FALSE(enemy.fallen_look);
 }
 
-TEST(Character, OutsideBattleRefreshFollowsTheRecordButKeepsItsName) {
+// The generator's next numbers, drawn from a copy so that the game's own is left as it is.
+std::vector<std::uint32_t> next_numbers(const Rng& rng) {
+    Rng copy = rng;
+    std::vector<std::uint32_t> next;
+    for (int i = 0; i < 4; ++i)
+        next.push_back(copy.below(1000000));
+    return next;
+}
+
+TEST(Character, OutsideABattleAMageFollowsItsRecordAndDrawsNoNumber) {
     World w;
     create_story_record(w.g);
     Record& entry = w.g.story_mode_details["yellow_mage"];
-    Character mage(CharacterType::mage, entry, w.cards, w.g.rng);
+    const std::vector<std::uint32_t> next = next_numbers(w.g.rng);
+    Character mage(CharacterType::mage, entry, w.cards);
+    EXPECT_EQ(ids(mage.pile_draw), ids(mage.pile_deck)) << "in deck order, not shuffled";
+    const std::vector<Card*> cards = mage.pile_deck;
+    mage.follow_record(entry, w.cards);
+    EXPECT_EQ(mage.pile_deck, cards) << "the same cards while the record lists them";
+
     mage.char_name = "Panel Name";
     mage.gold = 999;
     entry["gold"] = 25;
     entry["hp_max"] = 27;
     entry["char_name"] = "Record Name";
     entry["deck"].push_back("add_6_green");
-    mage.refresh_from_record(entry, w.cards, w.g.rng);
+    entry["sideboard"].push_back("add_1_red");
+    mage.follow_record(entry, w.cards);
     EXPECT_EQ(mage.gold, 25);
     EXPECT_EQ(mage.hp_max, 27);
     EXPECT_EQ(mage.char_name, "Panel Name");
-    EXPECT_EQ(mage.pile_deck.size(), 21u);
+    ASSERT_EQ(mage.pile_deck.size(), 21u);
+    EXPECT_EQ(mage.pile_deck.back()->card_id, "add_6_green");
+    EXPECT_EQ(ids(mage.pile_sideboard), (std::vector<std::string>{"add_1_red"}));
+    EXPECT_EQ(ids(mage.pile_draw), ids(mage.pile_deck));
+    EXPECT_EQ(next_numbers(w.g.rng), next) << "nothing drawn from the game's generator";
+
+    // Built for a battle, the draw pile is shuffled with the generator.
+    Character fighter(CharacterType::mage, entry, w.cards, w.g.rng);
+    EXPECT_NE(next_numbers(w.g.rng), next);
+    EXPECT_NE(ids(fighter.pile_draw), ids(fighter.pile_deck));
 }
 
 TEST(Character, RenameTakesAnyNonEmptyTextIntoTheRecord) {

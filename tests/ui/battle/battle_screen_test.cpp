@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVariantAnimation>
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
@@ -134,6 +135,10 @@ TEST_F(BattleScreenTest, BonusClickFlashesItsCounterGreenAndUndoFlashesRed) {
     EXPECT_EQ(red->shown(), 1);
     EXPECT_TRUE(red->flashing());
     EXPECT_EQ(red->overlay_color().rgb(), QColor(0, 255, 0).rgb());
+    const QVariantAnimation* flash = red->flash_motion();
+    EXPECT_EQ(flash->duration(), 400) << "0.2 s up and 0.2 s down";
+    EXPECT_EQ(flash->keyValueAt(0.5).toDouble(), 0.5);
+    EXPECT_EQ(flash->easingCurve().type(), QEasingCurve::Linear);
     EXPECT_FALSE(blue->flashing());
     red->finish_flash();
     EXPECT_TRUE(find("Undo")->isEnabled());
@@ -235,13 +240,55 @@ TEST_F(BattleScreenTest, EscapeOpensTheMenuWhoseKeysThenApply) {
     EXPECT_TRUE(screen->help_popup()->isVisible());
     key(Qt::Key_B);
     EXPECT_FALSE(popup->isVisible());
-    // Over the battle alone the help pages are on top: Escape closes them, not the battle's.
-    key(Qt::Key_Escape);
-    EXPECT_FALSE(screen->help_popup()->isVisible());
-    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(screen->help_popup()->isVisible()) << "the help pages stay";
     key(Qt::Key_Escape);
     key(Qt::Key_Q);
     EXPECT_TRUE(ended);
+}
+
+// With the menu hidden the battle's keys are the battle's, whatever lies over it.
+TEST_F(BattleScreenTest, TheBattlesKeysWorkWhileTheCardLibraryCoversIt) {
+    open();
+    CharacterPanel* blue = screen->panel_of(active());
+    ASSERT_EQ(active().mage_color, "blue_mage");
+    QTest::mouseClick(blue->findChild<QPushButton*>("draw"), Qt::LeftButton);
+    SlidingPanels::finish_all_slides();
+    ASSERT_EQ(screen->card_library()->x(), 0);
+    key(Qt::Key_R);
+    key(Qt::Key_B);
+    QTest::mouseClick(screen->card_library()->back_button(), Qt::LeftButton);
+    SlidingPanels::finish_all_slides();
+    EXPECT_EQ(w.g.mana, (ManaPool{1, 1, 0}));
+    EXPECT_EQ(active().ap_current, 0);
+    EXPECT_TRUE(find("EndTurn")->isEnabled());
+}
+
+TEST_F(BattleScreenTest, TheBattlesKeysWorkUnderHelpPagesLeftOverTheBattle) {
+    open();
+    auto* popup = find<MenuPopupView>("MenuPopup");
+    HowToPlayPopup* help = screen->help_popup();
+    key(Qt::Key_Escape);
+    key(Qt::Key_H);
+    key(Qt::Key_Escape);  // the menu goes, the help pages stay over the battle
+    ASSERT_FALSE(popup->isVisible());
+    ASSERT_TRUE(help->isVisible());
+
+    key(Qt::Key_R);
+    EXPECT_EQ(w.g.mana.red, 1) << "the red bonus";
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(popup->isVisible()) << "Escape opens the battle menu";
+    EXPECT_TRUE(help->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(help->isVisible());
+
+    key(Qt::Key_Y);
+    ASSERT_TRUE(find("EndTurn")->isEnabled());
+    // Return stays the help pages' own, as in every layer; E ends the turn.
+    key(Qt::Key_Return);
+    EXPECT_EQ(active().char_name, "Blue Mage");
+    key(Qt::Key_E);
+    EXPECT_EQ(active().char_name, "Red Mage");
 }
 
 TEST_F(BattleScreenTest, MainMenuKeyLeavesTheBattle) {
@@ -383,6 +430,8 @@ TEST_P(EnemyPaceTest, EachPassWaitsThePausesOfThePace) {
             ASSERT_TRUE(pause_timer_running());
             EXPECT_EQ(screen->enemy_pause_timer()->interval(), GetParam().pause_ms);
             EXPECT_TRUE(screen->enemy_pause_timer()->isSingleShot());
+            EXPECT_EQ(screen->enemy_pause_timer()->timerType(), Qt::PreciseTimer)
+                << "to the millisecond, not within 5 %";
             screen->engine().continue_enemy_turn();
         }
     } else {

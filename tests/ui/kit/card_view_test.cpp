@@ -278,52 +278,91 @@ int danger_pixels(CardView& view, QRectF units) {
     return count;
 }
 
-TEST_F(HandCardTest, ACardShortOfManaKeepsItsFaceAndAPlayedOneIsDimmed) {
-    const QRectF red_figure(16, 58, 38, 26), blue_figure(58, 58, 38, 26);
-    const QColor face(0xff, 0x00, 0x00);  // X11 red
+// Why a hand card cannot be played, and how the battle gets it there.
+struct DisabledCase {
+    const char* name;
+    CharacterType active;
+    int ap;
+    ManaPool pool;
+    bool press;  // played this turn
+    CardView::Look look;
+    bool missing_red;  // the red figure in the danger colour
+};
 
-    Card& short_card = make("red_basic_attack");  // 2 red
+class DisabledHandCardTest : public HandCardTest,
+                             public ::testing::WithParamInterface<DisabledCase> {};
+
+// Whatever keeps a hand card from play, it lies under the grey overlay, half grey and half
+// transparent; what tells the reason is drawn over the grey.
+TEST_P(DisabledHandCardTest, LiesUnderTheGreyOverlayWithItsMarksOverIt) {
+    const DisabledCase& c = GetParam();
+    const QRectF red_figure(16, 58, 38, 26), blue_figure(58, 58, 38, 26);
+    Card& card = make("red_basic_attack");  // 2 red, an X11 red face
+    auto view = show(card);
+    activate(c.active, c.ap, c.pool);
+    if (c.press)
+        card.press();
+    refresh(card, *view);
+
+    EXPECT_FALSE(view->isEnabled());
+    EXPECT_EQ(view->look(), c.look);
+    EXPECT_EQ(view->overlay_color(), QColor(128, 128, 128, 128));
+    expect_near(face_pixel(*view), QColor(191, 64, 64));  // red under half grey
+    EXPECT_EQ(danger_pixels(*view, red_figure) > 20, c.missing_red);
+    EXPECT_LT(danger_pixels(*view, blue_figure), 5) << "blue is never missing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, DisabledHandCardTest,
+    ::testing::Values(
+        DisabledCase{"ShortOfMana",
+                     CharacterType::mage,
+                     2,
+                     {0, 1, 0},
+                     false,
+                     CardView::Look::short_of_mana,
+                     true},
+        DisabledCase{
+            "Played", CharacterType::mage, 2, {0, 2, 0}, true, CardView::Look::played, false},
+        DisabledCase{"NoActionPoints",
+                     CharacterType::mage,
+                     0,
+                     {0, 9, 0},
+                     false,
+                     CardView::Look::greyed,
+                     false},
+        DisabledCase{
+            "EnemysTurn", CharacterType::enemy, 4, {}, false, CardView::Look::greyed, false}),
+    [](const ::testing::TestParamInfo<DisabledCase>& each) {
+        return std::string(each.param.name);
+    });
+
+TEST_F(HandCardTest, EachReasonIsItsOwnPictureAndTheTooltipSaysIt) {
+    Card& short_card = make("red_basic_attack");
     auto short_view = show(short_card);
     activate(CharacterType::mage, 2, {0, 1, 0});
     refresh(short_card, *short_view);
-    EXPECT_FALSE(short_view->isEnabled());
-    EXPECT_EQ(short_view->look(), CardView::Look::short_of_mana);
-    EXPECT_FALSE(short_view->overlay_color().isValid()) << "no grey over the face";
-    expect_near(face_pixel(*short_view), face);
     EXPECT_EQ(short_view->figure_color("RedText"), QColor(0xff, 0x8a, 0x7e));
     EXPECT_NE(short_view->figure_color("BlueText"), short_view->figure_color("RedText"));
-    EXPECT_GT(danger_pixels(*short_view, red_figure), 20) << "the red figure is in danger red";
-    EXPECT_LT(danger_pixels(*short_view, blue_figure), 5) << "blue is not missing";
 
     Card& played = make("red_basic_attack");
     auto played_view = show(played);
     w.g.mana.red = 2;
     played.press();
     refresh(played, *played_view);
-    EXPECT_EQ(played_view->look(), CardView::Look::played);
     EXPECT_EQ(played_view->refusal_text(), QStringLiteral("Played this turn"));
-    const QColor dimmed = face_pixel(*played_view);
-    EXPECT_LT(dimmed.red(), 160) << "dimmed: " << dimmed.name().toStdString();
-    EXPECT_LT(danger_pixels(*played_view, red_figure), 5);
 
-    // Out of action points, or the enemy's card: greyed, as before.
     Card& spent = make("red_basic_attack");
     auto spent_view = show(spent);
     activate(CharacterType::mage, 0, {0, 9, 0});
     refresh(spent, *spent_view);
-    EXPECT_EQ(spent_view->look(), CardView::Look::greyed);
-    EXPECT_EQ(spent_view->overlay_color(), QColor(128, 128, 128, 128));
     EXPECT_TRUE(spent_view->toolTip().endsWith(QStringLiteral("No action points left this turn")));
-
-    activate(CharacterType::enemy, 4, {});
-    refresh(spent, *spent_view);
-    EXPECT_EQ(spent_view->look(), CardView::Look::greyed);
-    EXPECT_LT(danger_pixels(*spent_view, red_figure), 5) << "the enemy's lack is not ours";
-    // The three looks are three pictures.
+    // The three looks are three pictures: the missing figure and the stamp show over the grey.
     EXPECT_NE(short_view->grab().toImage(), played_view->grab().toImage());
     EXPECT_NE(played_view->grab().toImage(), spent_view->grab().toImage());
     EXPECT_NE(short_view->grab().toImage(), spent_view->grab().toImage());
 
+    activate(CharacterType::enemy, 4, {});
     spent.press();
     refresh(spent, *spent_view);
     EXPECT_EQ(spent_view->look(), CardView::Look::played) << "the enemy's played card is marked";

@@ -12,11 +12,15 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "rules/core/character.h"
+#include "rules/core/rng.h"
 #include "rules/core/story_record.h"
 #include "rules/core/timings.h"
 #include "support/shown_text.h"
@@ -182,9 +186,11 @@ TEST_F(PanelTest, AnEnemyBelowZeroShowsItsTrueHitPointsOverAnEmptyBar) {
     }
 }
 
-TEST_F(PanelTest, TownModeFollowsTheStoryRecordButKeepsItsOwnName) {
+TEST_F(PanelTest, TownModeShowsTheStoryRecordAndChangesNothing) {
     auto red = mage("red_mage");
     auto view = panel(*red);
+    const std::vector<Card*> piles[] = {red->pile_deck, red->pile_draw, red->pile_sideboard};
+    Rng next = w.g.rng;
     Record& entry = w.g.story_mode_details["red_mage"];
     entry["gold"] = 37;
     entry["hp_current"] = 9;
@@ -198,7 +204,12 @@ TEST_F(PanelTest, TownModeFollowsTheStoryRecordButKeepsItsOwnName) {
     EXPECT_EQ(text_of(view.get(), "Stats", "HPtext"), "HP: 9 / 15");
     EXPECT_EQ(text_of(view.get(), "RP", "RPtext"), "RP: 6");
     EXPECT_EQ(text_of(view.get(), nullptr, "Name"), "Panel Name");
-    EXPECT_EQ(red->pile_deck.size(), 21u);
+    // The panel reads: the mage, its piles and the game's generator are as they were.
+    EXPECT_EQ(red->hp_max, 99);
+    EXPECT_EQ(red->pile_deck, piles[0]);
+    EXPECT_EQ(red->pile_draw, piles[1]);
+    EXPECT_EQ(red->pile_sideboard, piles[2]);
+    EXPECT_EQ(w.g.rng.below(1000000), next.below(1000000));
     EXPECT_TRUE(shown(view.get(), "NonBattleOptions"));
     EXPECT_TRUE(shown(view.get(), "ColorPoints"));
     EXPECT_FALSE(shown(view.get(), "ShopOptions"));
@@ -369,6 +380,32 @@ void expect_colour(const QColor& actual, const QColor& expected) {
     EXPECT_NEAR(actual.alphaF(), expected.alphaF(), 0.01);
 }
 
+// The hit's timings: a flash of 0.05 s up and 0.05 s down, a pause as long, then a shake of
+// three steps of 0.05 s. The pause keeps time to the millisecond.
+TEST_F(DamageTest, AHitTakesTheTimesOfItsFlashPauseAndShake) {
+    auto blue = mage("blue_mage");
+    auto view = panel(*blue);
+    const QTimer* pause = view->damage_pause();
+    EXPECT_EQ(pause->interval(), 100);
+    EXPECT_TRUE(pause->isSingleShot());
+    EXPECT_EQ(pause->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(view->damage_flash()->totalDuration(), 100);
+    EXPECT_EQ(view->damage_shake()->totalDuration(), 150);
+    for (const QAbstractAnimation* motion : {view->damage_flash(), view->damage_shake()}) {
+        const auto* steps = qobject_cast<const QSequentialAnimationGroup*>(motion);
+        ASSERT_NE(steps, nullptr);
+        for (int i = 0; i < steps->animationCount(); ++i) {
+            const auto* step = qobject_cast<const QPropertyAnimation*>(steps->animationAt(i));
+            ASSERT_NE(step, nullptr);
+            EXPECT_EQ(step->duration(), 50);
+            EXPECT_EQ(step->easingCurve().type(), QEasingCurve::Linear);
+        }
+    }
+    view->play_damage_effect();
+    EXPECT_TRUE(pause->isActive());
+    view->finish_damage_effect();
+}
+
 TEST_F(DamageTest, FatalHitFlashesRedThenShowsTheFallenLook) {
     auto bat = enemy();
     auto view = panel(*bat);
@@ -392,10 +429,12 @@ TEST_F(DamageTest, HitThatLeavesTheCharacterStandingClearsAnOldFallenLook) {
     auto bat = enemy();
     auto view = panel(*bat);
     bat->hp_current = 0;
-    view->refresh_ui(w.g);  // the battle refresh shows a fallen character fallen
+    bat->refresh_in_battle();  // the battle refresh: a fallen character shows fallen
+    view->refresh_ui(w.g);
     expect_colour(view->status_overlay_color(), fallen);
 
     bat->hp_current = 12;  // an undo gave the hit points back: still looks fallen
+    bat->refresh_in_battle();
     view->refresh_ui(w.g);
     expect_colour(view->status_overlay_color(), fallen);
 

@@ -470,7 +470,9 @@ TEST_F(LayersTest, TheTownQuestionTakesEscapeAsCancelAndReturnAsItsAnswer) {
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(LayersTest, KeysBehindTheHelpOverTheBattleDoNothing) {
+// The help pages left over the battle keep Tab and the clicks; the battle's letters stay the
+// battle's, as its menu is hidden.
+TEST_F(LayersTest, TheHelpOverTheBattleKeepsTabAndClicksButNotTheBattlesLetters) {
     ASSERT_TRUE(active);
     BattleScreen& screen = battle();
     key(Qt::Key_Escape);
@@ -479,13 +481,19 @@ TEST_F(LayersTest, KeysBehindTheHelpOverTheBattleDoNothing) {
     key(Qt::Key_Escape);  // the menu's cancel: the menu closes, the help stays
     EXPECT_FALSE(screen.menu_popup_view()->isVisible());
     ASSERT_TRUE(screen.help_popup()->isVisible());
-    const Character& mage = *screen.engine().active();
-    const int ap = mage.ap_current;
-    for (Qt::Key k : {Qt::Key_H, Qt::Key_J, Qt::Key_N, Qt::Key_M, Qt::Key_R, Qt::Key_B}) {
-        key(k);
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(screen.help_popup()->isAncestorOf(QApplication::focusWidget()))
+            << describe(QApplication::focusWidget());
     }
-    EXPECT_EQ(mage.ap_current, ap) << "no card or bonus is reached through the help";
-    EXPECT_EQ(w.g.mana.red + w.g.mana.blue + w.g.mana.yellow, 0);
+    const Character& mage = *screen.engine().active();
+    QWidget* bonus = screen.findChild<QWidget*>(QStringLiteral("BluePlus1"));
+    QTest::mouseClick(bonus, Qt::LeftButton, {}, bonus->rect().center());
+    EXPECT_EQ(w.g.mana.blue, 0) << "no click reaches the battle beneath the help";
+    key(Qt::Key_R);
+    EXPECT_EQ(w.g.mana.red, 1);
+    EXPECT_EQ(mage.ap_current, 1);
+    EXPECT_TRUE(screen.help_popup()->isVisible());
 }
 
 // Ctrl+M and Ctrl+B over the battle menu are not its Main Menu and Back to Battle, however
@@ -525,15 +533,21 @@ TEST_F(LayersTest, TheBattleMenuButtonsAreTabStopsAndTheFirstTakesTheFocus) {
     EXPECT_TRUE(menu->isAncestorOf(QApplication::focusWidget()));
 }
 
-TEST_F(LayersTest, TheCardLibraryOverTheBattleLeavesOnlyTheMenuKey) {
+// The card library covers the battle: Tab goes round the library alone, while the battle's
+// keys still play the battle beneath it.
+TEST_F(LayersTest, TheCardLibraryOverTheBattleTakesTabAndLeavesTheBattlesKeys) {
     ASSERT_TRUE(active);
     BattleScreen& screen = battle();
     click("deck", screen.panel_of(*screen.engine().party_in_panel_order().front()));
     ASSERT_EQ(screen.card_library()->x(), 0);
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        EXPECT_TRUE(screen.card_library()->isAncestorOf(QApplication::focusWidget()))
+            << describe(QApplication::focusWidget());
+    }
     const int ap = screen.engine().active()->ap_current;
     key(Qt::Key_R);
-    key(Qt::Key_H);
-    EXPECT_EQ(screen.engine().active()->ap_current, ap);
+    EXPECT_EQ(screen.engine().active()->ap_current, ap - 1);
     key(Qt::Key_Escape);
     EXPECT_TRUE(screen.menu_popup_view()->isVisible());
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "ui/kit/theme.h"
 #include "ui/library/library_fixture.h"
@@ -88,7 +89,12 @@ TEST_F(DeckEditorPanelTest, TheFirstCountWaitsForThePause) {
     DeckEditorPanel fresh(w.g);
     fresh.open(blue());
     EXPECT_TRUE(fresh.deck_count()->text().isEmpty()) << "not before the pause";
-    fresh.update_editdeck_labels();
+    const QTimer* pause = fresh.first_count_timer();
+    ASSERT_TRUE(pause->isActive());
+    EXPECT_EQ(pause->interval(), 100);
+    EXPECT_TRUE(pause->isSingleShot());
+    EXPECT_EQ(pause->timerType(), Qt::PreciseTimer) << "a tenth of a second, not about one";
+    fresh.update_editdeck_labels();  // what the pause ends with
     EXPECT_EQ(fresh.deck_count()->text(), "Deck: 20/20");
 }
 

@@ -1,0 +1,15 @@
+#include "ui/kit/pause_timer.h"
+
+#include <QTimer>
+
+namespace kv {
+
+QTimer* make_pause_timer(int ms, QObject* parent) {
+    auto* timer = new QTimer(parent);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(ms);
+    return timer;
+}
+
+}  // namespace kv
