@@ -651,7 +651,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>There are two ways to play. In a &lt;b&gt;Single Fight&lt;/b&gt; you pick any of the ten enemies and face it at once with the three starting mages; nothing is kept afterwards. In the &lt;b&gt;Story&lt;/b&gt; you climb a ladder of ten enemies, earn gold, visit the shop, edit your decks and save your progress in one of three save slots.</source>
-        <translation>Es gibt zwei Spielarten. Im &lt;b&gt;Einzelkampf&lt;/b&gt; wählst du einen der zehn Gegner und trittst sofort mit den drei Magiern vom Start gegen ihn an; danach bleibt nichts erhalten. In der &lt;b&gt;Geschichte&lt;/b&gt; erklimmst du eine Rangliste von zehn Gegnern, verdienst Gold, besuchst den Laden, bearbeitest deine Decks und speicherst deinen Fortschritt auf einem von drei Speicherplätzen.</translation>
+        <translation>Es gibt zwei Spielarten. Im &lt;b&gt;Einzelkampf&lt;/b&gt; wählst du einen der zehn Gegner und trittst sofort mit den drei Magiern vom Start gegen ihn an; danach bleibt nichts erhalten. In der &lt;b&gt;Geschichte&lt;/b&gt; erklimmst du eine Rangliste von zehn Gegnern, verdienst Gold, besuchst den Händler, bearbeitest deine Decks und speicherst deinen Fortschritt auf einem von drei Speicherplätzen.</translation>
     </message>
     <message>
         <source>Turn the pages with &lt;b&gt;Next&lt;/b&gt; and &lt;b&gt;Previous&lt;/b&gt;, or pick a page from the list on the left.</source>
@@ -743,7 +743,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>The starting mages each have 5 points in their own colour. Your mages&apos; own attacks are never reduced. Colour points also decide what the shop will sell a mage: only cards whose mana amounts its points can carry.</source>
-        <translation>Die Magier haben zu Beginn je 5 Punkte in ihrer eigenen Farbe. Die Angriffe deiner eigenen Magier werden nie gemindert. Die Farbpunkte bestimmen außerdem, was der Laden einem Magier verkauft: nur Karten, deren Manamengen seine Punkte tragen können.</translation>
+        <translation>Die Magier haben zu Beginn je 5 Punkte in ihrer eigenen Farbe. Die Angriffe deiner eigenen Magier werden nie gemindert. Die Farbpunkte bestimmen außerdem, was der Händler einem Magier verkauft: nur Karten, deren Manamengen seine Punkte tragen können.</translation>
     </message>
     <message>
         <source>Since every attack does at least 2 more damage than the mana it uses, an enemy attack always does at least 2.</source>
@@ -827,11 +827,11 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>The Shop</source>
-        <translation>Der Laden</translation>
+        <translation>Der Händler</translation>
     </message>
     <message>
         <source>Every mage has a &lt;b&gt;Shop&lt;/b&gt; button in town. The shop sells add-mana and attack cards &amp;mdash; only those whose mana amounts the mage&apos;s colour points can carry &amp;mdash; and five upgrades at 10 gold each:</source>
-        <translation>Jeder Magier hat in der Stadt einen Knopf &lt;b&gt;Laden&lt;/b&gt;. Der Laden verkauft Mana- und Angriffskarten &amp;mdash; nur solche, deren Manamengen die Farbpunkte des Magiers tragen können &amp;mdash; und fünf Verbesserungen für je 10 Gold:</translation>
+        <translation>Jeder Magier hat in der Stadt einen Knopf &lt;b&gt;Händler&lt;/b&gt;. Der Händler verkauft Mana- und Angriffskarten &amp;mdash; nur solche, deren Manamengen die Farbpunkte des Magiers tragen können &amp;mdash; und fünf Verbesserungen für je 10 Gold:</translation>
     </message>
     <message>
         <source>&lt;ul style=&quot;margin-top:0;&quot;&gt;&lt;li&gt;&lt;b&gt;+10 Max HP&lt;/b&gt;&lt;/li&gt;&lt;li&gt;&lt;b&gt;+1 Speed&lt;/b&gt;&lt;/li&gt;&lt;li&gt;&lt;b&gt;+1 Blue Power&lt;/b&gt; %1, &lt;b&gt;+1 Red Power&lt;/b&gt; %2, &lt;b&gt;+1 Yellow Power&lt;/b&gt; %3&lt;/li&gt;&lt;/ul&gt;</source>
@@ -847,7 +847,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Raising a colour point does two jobs: it blunts enemy attacks of that colour and opens up stronger cards of it in the shop.</source>
-        <translation>Ein zusätzlicher Farbpunkt hilft doppelt: Er schwächt gegnerische Angriffe dieser Farbe ab und schaltet im Laden stärkere Karten dieser Farbe frei.</translation>
+        <translation>Ein zusätzlicher Farbpunkt hilft doppelt: Er schwächt gegnerische Angriffe dieser Farbe ab und schaltet beim Händler stärkere Karten dieser Farbe frei.</translation>
     </message>
     <message>
         <source>The Deck Editor</source>
@@ -855,7 +855,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>&lt;b&gt;View Deck&lt;/b&gt; on a mage opens its cards in the card library. In town and in the shop the library&apos;s &lt;b&gt;Edit Deck&lt;/b&gt; button opens the deck editor: the deck on one side, the sideboard on the other.</source>
-        <translation>&lt;b&gt;Deck ansehen&lt;/b&gt; an einem Magier öffnet seine Karten in der Kartensammlung. In der Stadt und im Laden öffnet der Knopf &lt;b&gt;Deck bearbeiten&lt;/b&gt; der Sammlung den Deck-Editor: auf der einen Seite das Deck, auf der anderen die Reserve.</translation>
+        <translation>&lt;b&gt;Karten&lt;/b&gt; an einem Magier öffnet seine Karten in der Kartensammlung. In der Stadt und beim Händler öffnet der Knopf &lt;b&gt;Deck bearbeiten&lt;/b&gt; der Sammlung den Deck-Editor: auf der einen Seite das Deck, auf der anderen die Reserve.</translation>
     </message>
     <message>
         <source>Click a card to select it, then &lt;b&gt;Move to Sideboard&lt;/b&gt; or &lt;b&gt;Move to Deck&lt;/b&gt;, one card at a time. &lt;b&gt;Save&lt;/b&gt; keeps the new decks; &lt;b&gt;Cancel&lt;/b&gt; throws the changes away.</source>
@@ -987,7 +987,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Deck Editor</source>
@@ -1082,15 +1082,15 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Are you sure you want to buy this upgrade from the shop?</source>
-        <translation>Möchtest du diese Verbesserung wirklich im Laden kaufen?</translation>
+        <translation>Möchtest du diese Verbesserung wirklich beim Händler kaufen?</translation>
     </message>
     <message>
         <source>Would you like to buy this card from the shop and put it into your main deck or your sideboard?</source>
-        <translation>Möchtest du diese Karte im Laden kaufen? Soll sie in dein Hauptdeck oder in deine Reserve?</translation>
+        <translation>Möchtest du diese Karte beim Händler kaufen? Soll sie in dein Hauptdeck oder in deine Reserve?</translation>
     </message>
     <message>
         <source>Are you sure you want to sell this card to the shop?</source>
-        <translation>Möchtest du diese Karte wirklich an den Laden verkaufen?</translation>
+        <translation>Möchtest du diese Karte wirklich an den Händler verkaufen?</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1510,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Sell Cards</source>
@@ -2045,7 +2045,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Back to Shop</source>
-        <translation>Zurück zum Laden</translation>
+        <translation>Zurück zum Händler</translation>
     </message>
 </context>
 <context>
@@ -2144,7 +2144,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <name>kv::ShopPanel</name>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Upgrades</source>
@@ -2277,7 +2277,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>The story goes on: every rung can be fought again, and the shop stays open.</source>
-        <translation>Die Geschichte geht weiter: Jede Stufe kann erneut bekämpft werden, und der Laden bleibt offen.</translation>
+        <translation>Die Geschichte geht weiter: Jede Stufe kann erneut bekämpft werden, und der Händler bleibt offen.</translation>
     </message>
 </context>
 <context>

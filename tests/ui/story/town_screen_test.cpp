@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -182,6 +184,31 @@ TEST_F(TownTest, BeatingTheLastRungEndsWithAMomentOfItsOwn) {
 
     TownScreen& again = open_town();
     EXPECT_EQ(again.ending(), nullptr) << "the next visit is the town as ever";
+}
+
+// A long ladder keeps the foe to beat next in view: when the town opens, and when the shop
+// slides back out.
+TEST_F(TownTest, TheLadderKeepsTheNextFoeInViewAfterTheShop) {
+    story_at(7);
+    TownScreen& town = open_town();
+    QCoreApplication::processEvents();
+    LadderButton* next = town.enemy_buttons().at(7);
+    ASSERT_EQ(next->standing(), LadderStanding::next);
+    auto* scroll = town.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto in_view = [&] {
+        const QRect shown(next->mapTo(scroll->viewport(), QPoint(0, 0)), next->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    ASSERT_TRUE(in_view()) << "opened on the next foe";
+
+    CharacterPanel* red = town.mage_panels()[1];
+    emit red->shop_pressed(&red->character());
+    town.panels().finish_slides();
+    QTest::mouseClick(town.shop()->back_button(), Qt::LeftButton);
+    town.panels().finish_slides();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(in_view()) << "scrolled to " << scroll->verticalScrollBar()->value();
 }
 
 TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {
