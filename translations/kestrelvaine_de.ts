@@ -1286,6 +1286,33 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
 </context>
 <context>
+    <name>kv::BattleTips</name>
+    <message>
+        <source>Tip: this is the shared mana pool. Every card&apos;s mana comes from it, the enemy&apos;s too.</source>
+        <translation>Tipp: Das ist der gemeinsame Manavorrat. Das Mana jeder Karte kommt daraus, auch das des Gegners.</translation>
+    </message>
+    <message>
+        <source>Tip: the figures on a card are the red, blue and yellow mana it takes from the pool.</source>
+        <translation>Tipp: Die Zahlen auf einer Karte sind das rote, blaue und gelbe Mana, das sie dem Vorrat entnimmt.</translation>
+    </message>
+    <message>
+        <source>Tip: each card or +1 bonus costs the mage one action point (AP), shown on its panel.</source>
+        <translation>Tipp: Jede Karte und jedes +1 kostet den Magier einen Aktionspunkt (AP); sein Feld zeigt sie.</translation>
+    </message>
+    <message>
+        <source>Tip: End Turn lights up once every action point is spent.</source>
+        <translation>Tipp: Zug beenden leuchtet auf, sobald alle Aktionspunkte ausgegeben sind.</translation>
+    </message>
+    <message>
+        <source>Tip: mana left in the pool feeds the enemy: it pays for its cards from the same pool.</source>
+        <translation>Tipp: Mana, das im Vorrat bleibt, nährt den Gegner: Er bezahlt seine Karten aus demselben Vorrat.</translation>
+    </message>
+    <message>
+        <source>(Click or press a key.)</source>
+        <translation>(Klicke oder drücke eine Taste.)</translation>
+    </message>
+</context>
+<context>
     <name>kv::CardFilterPanel</name>
     <message>
         <source>Card type</source>
@@ -2138,6 +2165,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Settings (Ctrl+,)</source>
         <translation>Einstellungen (Strg+,)</translation>
+    </message>
+    <message>
+        <source>Tips in a first battle</source>
+        <translation>Tipps im ersten Kampf</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,18 @@ void ScreenshotTour::single_fight() {
     expect_screen(ScreenKind::Battle, "the battle after picking the Red Bat");
     settle(kEffectWaitMs);
 
+    // The first battle's first tip, on the pool; then the tips are put away for the pictures
+    // that follow, as a player who has read them all.
+    if (!seen<QWidget>(QStringLiteral("BattleTip"))->isVisible()) {
+        fail(QStringLiteral("the first battle shows no tip"));
+    }
+    shoot(QStringLiteral("tip.png"));
+    Preferences read_them = Settings::current().get();
+    read_them.show_tips = false;
+    Settings::current().set(read_them);
+    battle().engine().refresh_ui();
+    settle(kEffectWaitMs);
+
     // A mage's turn after a first card: the log and the pool show it.
     if (!active_is_mage()) {
         fail(QStringLiteral("the battle did not open on a mage's turn"));

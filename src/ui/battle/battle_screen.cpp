@@ -20,6 +20,7 @@
 #include "ui/battle/battle_key_map.h"
 #include "ui/battle/battle_odds.h"
 #include "ui/battle/battle_quit_question.h"
+#include "ui/battle/battle_tips.h"
 #include "ui/battle/enemy_play_view.h"
 #include "ui/battle/hint_control.h"
 #include "ui/battle/mana_display.h"
@@ -248,6 +249,23 @@ void BattleScreen::build() {
     // Over the battle, above everything in it: a refused card's reason and the enemy's play.
     refusal_note_ = new RefusalNote(container_);
     enemy_play_ = new EnemyPlayView(container_);
+    tips_ = new BattleTips(container_, [this](BattleTips::Tip tip) -> QWidget* {
+        const Character* active = engine_.active();
+        switch (tip) {
+            case BattleTips::pool:
+            case BattleTips::leftover_mana:
+                return mana_list_;
+            case BattleTips::costs:
+                return hand_views_.empty() ? nullptr : hand_views_.front();
+            case BattleTips::action_points:
+                return active != nullptr ? panel_of(*active) : nullptr;
+            case BattleTips::end_turn:
+                return end_turn_;
+            case BattleTips::tip_count:
+                break;
+        }
+        return nullptr;
+    });
 
     slides_ = std::make_unique<SlidingPanels>(this, container_);
 
@@ -328,6 +346,7 @@ void BattleScreen::menu_popup_changed() {
     refusal_note_->dismiss();
     popup_view_->show_state(engine_.menu_popup());
     sounds_.menu_popup_changed();
+    update_tips();
     // The end of the battle comes with its popup alone, and ends the hints.
     if (built_ && engine_.is_over())
         battle_changed();
@@ -344,6 +363,13 @@ void BattleScreen::turn_began(Character&) {
 void BattleScreen::battle_changed() {
     hint_->battle_changed();
     odds_->battle_changed();
+    update_tips();
+}
+
+void BattleScreen::update_tips() {
+    const Character* active = engine_.active();
+    tips_->battle_changed(built_ && active != nullptr && active->is_mage() && !engine_.is_over() &&
+                          !engine_.menu_popup().visible);
 }
 
 QWidget* BattleScreen::control_of(const MageAction& action) const {
@@ -664,6 +690,7 @@ void BattleScreen::scale_with_window() {
     scaler->font(refusal_note_, 11, true);
     scaler->font(odds_, 11, true);
     scaler->font(turn_order_, 10);
+    scaler->font(tips_->bubble(), 11);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.

@@ -26,6 +26,7 @@ namespace kv {
 
 class BattleOdds;
 class BattleQuitQuestion;
+class BattleTips;
 class CardLibrary;
 class CardView;
 class CharacterPanel;
@@ -64,6 +65,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     HintControl* hint() const { return hint_; }
     BattleOdds* odds() const { return odds_; }
     TurnOrderStrip* turn_order() const { return turn_order_; }
+    BattleTips* tips() const { return tips_; }
     // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
     // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
@@ -121,6 +123,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void scale_with_window();
     // The hint goes out and the odds are estimated afresh.
     void battle_changed();
+    // The first battle's tips follow whose turn it is and whether the menu is open.
+    void update_tips();
     QWidget* control_of(const MageAction& action) const;
 
     Globals& g_;
@@ -159,6 +163,7 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     HintControl* hint_ = nullptr;
     BattleOdds* odds_ = nullptr;
     TurnOrderStrip* turn_order_ = nullptr;
+    BattleTips* tips_ = nullptr;
     RichTextView* log_ = nullptr;
     RefusalNote* refusal_note_ = nullptr;
     EnemyPlayView* enemy_play_ = nullptr;

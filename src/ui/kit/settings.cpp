@@ -31,6 +31,8 @@ Preferences read_preferences() {
     p.show_odds = stored.value(QStringLiteral("display/show_odds"), false).toBool();
     p.volume = std::clamp(stored.value(QStringLiteral("sound/volume"), p.volume).toInt(), 0, 100);
     p.muted = stored.value(QStringLiteral("sound/muted"), false).toBool();
+    p.show_tips = stored.value(QStringLiteral("tips/show"), true).toBool();
+    p.tips_seen = std::max(0, stored.value(QStringLiteral("tips/seen"), 0).toInt());
     return p;
 }
 
@@ -43,6 +45,8 @@ void write_preferences(const Preferences& p) {
     stored.setValue(QStringLiteral("display/show_odds"), p.show_odds);
     stored.setValue(QStringLiteral("sound/volume"), p.volume);
     stored.setValue(QStringLiteral("sound/muted"), p.muted);
+    stored.setValue(QStringLiteral("tips/show"), p.show_tips);
+    stored.setValue(QStringLiteral("tips/seen"), p.tips_seen);
 }
 
 }  // namespace
@@ -56,7 +60,8 @@ std::unique_ptr<QSettings> open_settings_file() {
 
 bool Preferences::operator==(const Preferences& other) const {
     return enemy_pace == other.enemy_pace && reduced_motion == other.reduced_motion &&
-           volume == other.volume && muted == other.muted && show_odds == other.show_odds;
+           volume == other.volume && muted == other.muted && show_odds == other.show_odds &&
+           show_tips == other.show_tips && tips_seen == other.tips_seen;
 }
 
 Settings::Settings(QObject* parent) : QObject(parent), preferences_(read_preferences()) {}

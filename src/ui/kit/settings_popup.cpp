@@ -161,6 +161,17 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
         keep(p);
     });
 
+    show_tips_ = new QCheckBox(tr("Tips in a first battle"), card());
+    show_tips_->setObjectName(QStringLiteral("ShowTips"));
+    show_tips_->setAccessibleName(show_tips_->text());
+    scaler().font(show_tips_, 12);
+    column->addWidget(show_tips_);
+    connect(show_tips_, &QCheckBox::toggled, this, [this](bool on) {
+        Preferences p = Settings::current().get();
+        p.show_tips = on;
+        keep(p);
+    });
+
     body()->addLayout(column);
     scaler().spacing(column, 8);
 
@@ -191,8 +202,8 @@ void SettingsPopup::keep(const Preferences& preferences) {
 
 void SettingsPopup::show_preferences() {
     const Preferences& p = Settings::current().get();
-    QWidget* const controls[] = {pace_[0], pace_[1], pace_[2],  reduced_motion_,
-                                 volume_,  mute_,    show_odds_};
+    QWidget* const controls[] = {pace_[0], pace_[1], pace_[2],   reduced_motion_,
+                                 volume_,  mute_,    show_odds_, show_tips_};
     for (QWidget* control : controls) {
         control->blockSignals(true);
     }
@@ -203,6 +214,7 @@ void SettingsPopup::show_preferences() {
     volume_->setValue(p.volume);
     mute_->setChecked(p.muted);
     show_odds_->setChecked(p.show_odds);
+    show_tips_->setChecked(p.show_tips);
     for (QWidget* control : controls) {
         control->blockSignals(false);
     }

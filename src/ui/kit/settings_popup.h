@@ -31,6 +31,7 @@ class SettingsPopup : public PopupCard {
     QSlider* volume_slider() const { return volume_; }
     QCheckBox* mute_box() const { return mute_; }
     QCheckBox* show_odds_box() const { return show_odds_; }
+    QCheckBox* show_tips_box() const { return show_tips_; }
     QPushButton* close_button() const { return close_; }
 
   private:
@@ -45,6 +46,7 @@ class SettingsPopup : public PopupCard {
     QLabel* volume_value_ = nullptr;
     QCheckBox* mute_ = nullptr;
     QCheckBox* show_odds_ = nullptr;
+    QCheckBox* show_tips_ = nullptr;
     QPushButton* close_ = nullptr;
 };
 

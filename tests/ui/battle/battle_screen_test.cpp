@@ -18,6 +18,7 @@
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
+#include "ui/battle/battle_tips.h"
 #include "ui/battle/enemy_play_view.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
@@ -501,6 +502,55 @@ TEST_F(BattleScreenTest, TheTurnOrderStripFollowsTheTurns) {
     EXPECT_NE(
         strip->accessibleDescription().indexOf(QStringLiteral("Yellow Mage, speed 5, acting")), -1)
         << strip->accessibleDescription().toStdString();
+}
+
+// A first battle teaches: one tip at a time, each gone at the next key or click, which still
+// does what it does; none comes back, and none shows once the tips are switched off.
+TEST_F(BattleScreenTest, TheFirstBattlesTipsGoAtAKeyAndNeverComeBack) {
+    kept_preferences.change([](Preferences& p) {
+        p.show_tips = true;
+        p.tips_seen = 0;
+    });
+    open("Red Bat");
+    QCoreApplication::processEvents();
+    BattleTips* tips = screen->tips();
+    ASSERT_EQ(tips->shown(), BattleTips::pool);
+    EXPECT_TRUE(tips->bubble()->isVisible());
+    EXPECT_TRUE(tips->bubble()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    key(Qt::Key_R);  // the battle's own key: it acts, and the tip goes
+    EXPECT_EQ(w.g.mana.red, 1) << "the tip took nothing from the battle";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::costs);
+    // A click on the card beneath the tip plays it all the same.
+    QTest::mouseClick(find("Undo"), Qt::LeftButton);
+    EXPECT_EQ(w.g.mana.red, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::action_points);
+    for (BattleTips::Tip next : {BattleTips::end_turn, BattleTips::leftover_mana}) {
+        key(Qt::Key_Shift);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tips->shown(), next);
+    }
+    key(Qt::Key_Shift);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::tip_count);
+    EXPECT_FALSE(tips->bubble()->isVisible());
+    EXPECT_EQ(Settings::current().get().tips_seen, 0b11111);
+
+    // The next battle has nothing more to tell; nor has one with the tips switched off.
+    navigator.switch_to(ScreenKind::MainMenu);
+    open("Wolf");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->tips()->shown(), BattleTips::tip_count);
+    kept_preferences.change([](Preferences& p) {
+        p.show_tips = false;
+        p.tips_seen = 0;
+    });
+    navigator.switch_to(ScreenKind::MainMenu);
+    open("Wolf");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->tips()->shown(), BattleTips::tip_count);
 }
 
 TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {

@@ -197,6 +197,7 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
                                          p.volume_slider(),
                                          p.mute_box(),
                                          p.show_odds_box(),
+                                         p.show_tips_box(),
                                          p.close_button()};
     for (std::size_t i = 1; i <= stops.size(); ++i) {
         key(Qt::Key_Tab);
@@ -239,6 +240,9 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
     key(Qt::Key_Tab);
     key(Qt::Key_Space);
     EXPECT_TRUE(now().show_odds);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(now().show_tips) << "the tips switched off";
 
     // Kept: a new popup, as on the next start, shows the same choices.
     key(Qt::Key_Tab);
@@ -250,6 +254,7 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
     EXPECT_EQ(fresh.volume_slider()->value(), 100);
     EXPECT_TRUE(fresh.mute_box()->isChecked());
     EXPECT_TRUE(fresh.show_odds_box()->isChecked());
+    EXPECT_FALSE(fresh.show_tips_box()->isChecked());
     EXPECT_EQ(ends, 0);
 }
 
