@@ -278,7 +278,7 @@ void ScreenshotTour::ending() {
     expect_screen(ScreenKind::StoryMode, "the town of the loaded story");
     // The climb between is the player's own: the story stands at the last rung.
     Globals& g = app().globals();
-    g.story_mode_details["next_enemy_index"] =
+    g.story_mode_details.next_enemy_index =
         static_cast<int>(g.characters.story_mode_enemies.size()) - 1;
     app().navigator().switch_to(ScreenKind::StoryMode);
     settle(kSlideWaitMs);

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "rules/core/globals.h"
-#include "rules/core/record.h"
-#include "rules/data/character_catalogue.h"
+#include "rules/core/story_record.h"
+#include "rules/story/ladder.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 
@@ -36,33 +36,29 @@ StoryEnding::StoryEnding(const Globals& g, QWidget* holder)
 }
 
 void StoryEnding::show_ending() {
-    const Record& story = g_.story_mode_details;
+    const StoryRecord& story = g_.story_mode_details;
     int dealt = 0;
     int taken = 0;
     int prevented = 0;
     int falls = 0;
-    int gold = 0;
-    for (const char* mage_color : kMageColors) {
-        if (auto mage = story.find(mage_color); mage != story.end() && mage->is_object()) {
-            dealt += get_int(*mage, "total_damage_dealt");
-            taken += get_int(*mage, "total_damage_taken");
-            prevented += get_int(*mage, "total_damage_prevented");
-            falls += get_int(*mage, "total_deaths");
-            gold += get_int(*mage, "gold");
-        }
+    for (const MageRecord& mage : story.mages) {
+        dealt += mage.total_damage_dealt.value_or(0);
+        taken += mage.total_damage_taken.value_or(0);
+        prevented += mage.total_damage_prevented.value_or(0);
+        falls += mage.total_deaths.value_or(0);
     }
     const int rungs = static_cast<int>(g_.characters.story_mode_enemies.size());
     set_title(tr("The ladder is conquered!"));
     const QStringList lines = {
         tr("All %1 foes of the ladder have fallen to your mages.").arg(rungs),
         QString(),
-        tr("Victories: %1").arg(get_int(story, "total_wins")),
-        tr("Battles started: %1").arg(get_int(story, "battles_started")),
-        tr("Cards played: %1").arg(get_int(story, "total_cards_played")),
+        tr("Victories: %1").arg(story.total_wins.value_or(0)),
+        tr("Battles started: %1").arg(story.battles_started.value_or(0)),
+        tr("Cards played: %1").arg(story.total_cards_played.value_or(0)),
         tr("Damage dealt: %1").arg(dealt),
         tr("Damage taken: %1 (%2 more stopped by colour points)").arg(taken).arg(prevented),
         tr("Mages fallen: %1").arg(falls),
-        tr("Party gold: %1").arg(gold),
+        tr("Party gold: %1").arg(party_gold(story)),
         QString(),
         tr("The story goes on: every rung can be fought again, and the shop stays open."),
     };

@@ -42,7 +42,7 @@ const OrderCase kOrders[] = {
 class TurnOrderTable : public BattleTest, public ::testing::WithParamInterface<OrderCase> {};
 
 TEST_P(TurnOrderTable, TheRoundRunsBySpeedWithTiesAsTheBattleSorts) {
-    story()["red_mage"]["speed"] = GetParam().red_speed;
+    story().mage("red_mage")->speed = GetParam().red_speed;
     set_enemy(std::vector<std::string>(12, "add_1_green"), GetParam().enemy_speed);
     start();
     const std::vector<TurnOrderPlace> places = turn_order_places(w.g);
