@@ -9,11 +9,11 @@ struct BalanceRow {
     double win_percent;
 };
 
-// The search policy's table of docs/balance.md (seed 7, 2 000 battles an enemy). Kept in step
-// with it by a test.
+// The search policy's table of docs/balance.md, at the hint's budget (seed 7, 1 000 battles
+// an enemy). Kept in step with it by a test.
 constexpr BalanceRow kBalance[] = {
-    {"Red Bat", 100.0},   {"Wolf", 99.7},        {"Green Slime", 89.2}, {"Purple Slime", 76.8},
-    {"Dwarf", 58.5},      {"Kobold", 24.6},      {"Devil", 0.05},       {"Purple Mage", 0.0},
+    {"Red Bat", 100.0},   {"Wolf", 99.70},       {"Green Slime", 90.9}, {"Purple Slime", 79.6},
+    {"Dwarf", 59.2},      {"Kobold", 32.0},      {"Devil", 0.10},       {"Purple Mage", 0.0},
     {"Green Witch", 0.0}, {"Skull Wizard", 0.0},
 };
 

@@ -62,7 +62,7 @@ TEST(EnemyDifficulty, TheMarksSplitTheLadderWhereItsChancesFall) {
     } cases[] = {
         {"Red Bat", Difficulty::easy},
         {"Wolf", Difficulty::easy},
-        {"Green Slime", Difficulty::fair},
+        {"Purple Slime", Difficulty::fair},
         {"Dwarf", Difficulty::fair},
         {"Kobold", Difficulty::hard},
         {"Devil", Difficulty::out_of_reach},
