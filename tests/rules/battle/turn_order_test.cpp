@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The turn order the battle shows: who moves in which place of the round, who acts now and who
 // is down.
 #include "rules/battle/turn_order.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each enemy's difficulty for the starting party: from the balance table, and in step with it.
 #include "rules/data/enemy_difficulty.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the game's cues sound together and again: no two of the shipped cues clip at full
 // volume, and a cue's voices overlap, start over and recover from an output that failed or
 // hung, so that every cue plays every time.
