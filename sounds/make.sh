@@ -43,7 +43,9 @@ noise() {
 }
 
 # sound NAME PEAK_DB PART...: the parts mixed into one, its loudest sample at PEAK_DB, with a
-# short fade at the end so that it stops without a click.
+# short fade at the end so that it stops without a click. No cue peaks above -6.5 dB, so that
+# any two sounding together (a card and its hit, a cue and itself again) stay under full scale
+# at full volume.
 sound() {
   local name="$1" peak="$2"
   shift 2
@@ -58,7 +60,7 @@ sound() {
 }
 
 # A card put down: a quick paper flick and a soft pluck.
-sound card-played -6 \
+sound card-played -6.5 \
   "$(noise 0 whitenoise 0.07 highpass 2500 lowpass 7000 fade q 0.002 0.07 0.06)" \
   "$(note 0.01 pluck 784 0.16 gain -4)"
 
@@ -69,17 +71,17 @@ sound mana-gained -7 \
   "$(note 0.07 sine 3951 0.12 gain -16)"
 
 # A hit: a low thump falling in pitch, with a crack of noise on top.
-sound hit -3 \
+sound hit -6.5 \
   "$(note 0 sine 170-48 0.22)" \
   "$(noise 0 brownnoise 0.06 lowpass 1800 fade q 0.001 0.06 0.05 gain -3)"
 
 # A mage falls: a wavering tone sinking two octaves.
-sound mage-falls -5 \
+sound mage-falls -6.5 \
   "$(note 0 triangle 440-110 0.75 tremolo 7 40 lowpass 2200)" \
   "$(note 0.05 sine 220-55 0.7 gain -6)"
 
 # Victory: a rising major arpeggio, its last note held.
-sound victory -4 \
+sound victory -6.5 \
   "$(note 0 pluck 523.25 0.2)" \
   "$(note 0.11 pluck 659.25 0.2)" \
   "$(note 0.22 pluck 783.99 0.2)" \
@@ -87,7 +89,7 @@ sound victory -4 \
   "$(note 0.33 pluck 523.25 0.55 gain -6)"
 
 # Defeat: three slow falling notes in a minor key.
-sound defeat -5 \
+sound defeat -6.5 \
   "$(note 0 triangle 392 0.32 lowpass 1600)" \
   "$(note 0.3 triangle 311.13 0.32 lowpass 1600)" \
   "$(note 0.6 triangle 261.63 0.7 lowpass 1400 tremolo 4 30)" \

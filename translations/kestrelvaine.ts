@@ -1406,6 +1406,33 @@ This battle is lost either way: saving keeps the story as it stood when the batt
     </message>
 </context>
 <context>
+    <name>kv::BattleTips</name>
+    <message>
+        <source>Tip: this is the shared mana pool. Every card&apos;s mana comes from it, the enemy&apos;s too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: the figures on a card are the red, blue and yellow mana it takes from the pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: each card or +1 bonus costs the mage one action point (AP), shown on its panel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: End Turn lights up once every action point is spent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip: mana left in the pool feeds the enemy: it pays for its cards from the same pool.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Click or press a key.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kv::CardFilterPanel</name>
     <message>
         <source>Add Mana</source>
@@ -1716,6 +1743,34 @@ This battle is lost either way: saving keeps the story as it stood when the batt
         <source>The enemy&apos;s target</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1&apos;s draw pile: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s discard pile: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s deck: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue points: %1. An enemy attack that uses blue mana does this mage less damage: as much less as the blue it uses, up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red points: %1. An enemy attack that uses red mana does this mage less damage: as much less as the red it uses, up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow points: %1. An enemy attack that uses yellow mana does this mage less damage: as much less as the yellow it uses, up to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kv::ConfirmDialog</name>
@@ -1793,11 +1848,58 @@ This battle is lost either way: saving keeps the story as it stood when the batt
         <source>Enemy Ladder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enemy Ladder – conquered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kv::EnemyPlayView</name>
     <message>
         <source>The enemy plays %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kv::FoeFacts</name>
+    <message>
+        <source>HP %1 · Speed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out of reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hit points, speed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, easy for the starting mages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, a fair fight for the starting mages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, hard for the starting mages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, out of reach of the starting mages</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2022,6 +2124,10 @@ This battle is lost either way: saving keeps the story as it stood when the batt
         <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Single Fight</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kv::ManaCounter</name>
@@ -2178,6 +2284,10 @@ This battle is lost either way: saving keeps the story as it stood when the batt
         <source>Settings (Ctrl+,)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tips in a first battle</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kv::ShopPanel</name>
@@ -2269,6 +2379,57 @@ This battle is lost either way: saving keeps the story as it stood when the batt
     </message>
 </context>
 <context>
+    <name>kv::StoryEnding</name>
+    <message>
+        <source>The ladder is conquered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onwards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ladder is conquered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 foes of the ladder have fallen to your mages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Victories: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battles started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damage dealt: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damage taken: %1 (%2 more stopped by colour points)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mages fallen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party gold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The story goes on: every rung can be fought again, and the shop stays open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kv::TownScreen</name>
     <message>
         <source>Town</source>
@@ -2355,6 +2516,29 @@ Your story is still here and nothing has been lost. Free some disk space or chec
     </message>
     <message>
         <source>No save slot was chosen, so nothing was written. Save again to choose a slot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kv::TurnOrderStrip</name>
+    <message>
+        <source>Turn order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, speed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, acting now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, fallen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who moves next: everyone by speed, the fastest first. Fallen characters are skipped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

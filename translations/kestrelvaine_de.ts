@@ -651,7 +651,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>There are two ways to play. In a &lt;b&gt;Single Fight&lt;/b&gt; you pick any of the ten enemies and face it at once with the three starting mages; nothing is kept afterwards. In the &lt;b&gt;Story&lt;/b&gt; you climb a ladder of ten enemies, earn gold, visit the shop, edit your decks and save your progress in one of three save slots.</source>
-        <translation>Es gibt zwei Spielarten. Im &lt;b&gt;Einzelkampf&lt;/b&gt; wählst du einen der zehn Gegner und trittst sofort mit den drei Magiern vom Start gegen ihn an; danach bleibt nichts erhalten. In der &lt;b&gt;Geschichte&lt;/b&gt; erklimmst du eine Rangliste von zehn Gegnern, verdienst Gold, besuchst den Laden, bearbeitest deine Decks und speicherst deinen Fortschritt auf einem von drei Speicherplätzen.</translation>
+        <translation>Es gibt zwei Spielarten. Im &lt;b&gt;Einzelkampf&lt;/b&gt; wählst du einen der zehn Gegner und trittst sofort mit den drei Magiern vom Start gegen ihn an; danach bleibt nichts erhalten. In der &lt;b&gt;Geschichte&lt;/b&gt; erklimmst du eine Rangliste von zehn Gegnern, verdienst Gold, besuchst den Händler, bearbeitest deine Decks und speicherst deinen Fortschritt auf einem von drei Speicherplätzen.</translation>
     </message>
     <message>
         <source>Turn the pages with &lt;b&gt;Next&lt;/b&gt; and &lt;b&gt;Previous&lt;/b&gt;, or pick a page from the list on the left.</source>
@@ -743,7 +743,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>The starting mages each have 5 points in their own colour. Your mages&apos; own attacks are never reduced. Colour points also decide what the shop will sell a mage: only cards whose mana amounts its points can carry.</source>
-        <translation>Die Magier haben zu Beginn je 5 Punkte in ihrer eigenen Farbe. Die Angriffe deiner eigenen Magier werden nie gemindert. Die Farbpunkte bestimmen außerdem, was der Laden einem Magier verkauft: nur Karten, deren Manamengen seine Punkte tragen können.</translation>
+        <translation>Die Magier haben zu Beginn je 5 Punkte in ihrer eigenen Farbe. Die Angriffe deiner eigenen Magier werden nie gemindert. Die Farbpunkte bestimmen außerdem, was der Händler einem Magier verkauft: nur Karten, deren Manamengen seine Punkte tragen können.</translation>
     </message>
     <message>
         <source>Since every attack does at least 2 more damage than the mana it uses, an enemy attack always does at least 2.</source>
@@ -827,11 +827,11 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>The Shop</source>
-        <translation>Der Laden</translation>
+        <translation>Der Händler</translation>
     </message>
     <message>
         <source>Every mage has a &lt;b&gt;Shop&lt;/b&gt; button in town. The shop sells add-mana and attack cards &amp;mdash; only those whose mana amounts the mage&apos;s colour points can carry &amp;mdash; and five upgrades at 10 gold each:</source>
-        <translation>Jeder Magier hat in der Stadt einen Knopf &lt;b&gt;Laden&lt;/b&gt;. Der Laden verkauft Mana- und Angriffskarten &amp;mdash; nur solche, deren Manamengen die Farbpunkte des Magiers tragen können &amp;mdash; und fünf Verbesserungen für je 10 Gold:</translation>
+        <translation>Jeder Magier hat in der Stadt einen Knopf &lt;b&gt;Händler&lt;/b&gt;. Der Händler verkauft Mana- und Angriffskarten &amp;mdash; nur solche, deren Manamengen die Farbpunkte des Magiers tragen können &amp;mdash; und fünf Verbesserungen für je 10 Gold:</translation>
     </message>
     <message>
         <source>&lt;ul style=&quot;margin-top:0;&quot;&gt;&lt;li&gt;&lt;b&gt;+10 Max HP&lt;/b&gt;&lt;/li&gt;&lt;li&gt;&lt;b&gt;+1 Speed&lt;/b&gt;&lt;/li&gt;&lt;li&gt;&lt;b&gt;+1 Blue Power&lt;/b&gt; %1, &lt;b&gt;+1 Red Power&lt;/b&gt; %2, &lt;b&gt;+1 Yellow Power&lt;/b&gt; %3&lt;/li&gt;&lt;/ul&gt;</source>
@@ -847,7 +847,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Raising a colour point does two jobs: it blunts enemy attacks of that colour and opens up stronger cards of it in the shop.</source>
-        <translation>Ein zusätzlicher Farbpunkt hilft doppelt: Er schwächt gegnerische Angriffe dieser Farbe ab und schaltet im Laden stärkere Karten dieser Farbe frei.</translation>
+        <translation>Ein zusätzlicher Farbpunkt hilft doppelt: Er schwächt gegnerische Angriffe dieser Farbe ab und schaltet beim Händler stärkere Karten dieser Farbe frei.</translation>
     </message>
     <message>
         <source>The Deck Editor</source>
@@ -855,7 +855,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>&lt;b&gt;View Deck&lt;/b&gt; on a mage opens its cards in the card library. In town and in the shop the library&apos;s &lt;b&gt;Edit Deck&lt;/b&gt; button opens the deck editor: the deck on one side, the sideboard on the other.</source>
-        <translation>&lt;b&gt;Deck ansehen&lt;/b&gt; an einem Magier öffnet seine Karten in der Kartensammlung. In der Stadt und im Laden öffnet der Knopf &lt;b&gt;Deck bearbeiten&lt;/b&gt; der Sammlung den Deck-Editor: auf der einen Seite das Deck, auf der anderen die Reserve.</translation>
+        <translation>&lt;b&gt;Karten&lt;/b&gt; an einem Magier öffnet seine Karten in der Kartensammlung. In der Stadt und beim Händler öffnet der Knopf &lt;b&gt;Deck bearbeiten&lt;/b&gt; der Sammlung den Deck-Editor: auf der einen Seite das Deck, auf der anderen die Reserve.</translation>
     </message>
     <message>
         <source>Click a card to select it, then &lt;b&gt;Move to Sideboard&lt;/b&gt; or &lt;b&gt;Move to Deck&lt;/b&gt;, one card at a time. &lt;b&gt;Save&lt;/b&gt; keeps the new decks; &lt;b&gt;Cancel&lt;/b&gt; throws the changes away.</source>
@@ -987,7 +987,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Deck Editor</source>
@@ -1114,15 +1114,15 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Are you sure you want to buy this upgrade from the shop?</source>
-        <translation>Möchtest du diese Verbesserung wirklich im Laden kaufen?</translation>
+        <translation>Möchtest du diese Verbesserung wirklich beim Händler kaufen?</translation>
     </message>
     <message>
         <source>Would you like to buy this card from the shop and put it into your main deck or your sideboard?</source>
-        <translation>Möchtest du diese Karte im Laden kaufen? Soll sie in dein Hauptdeck oder in deine Reserve?</translation>
+        <translation>Möchtest du diese Karte beim Händler kaufen? Soll sie in dein Hauptdeck oder in deine Reserve?</translation>
     </message>
     <message>
         <source>Are you sure you want to sell this card to the shop?</source>
-        <translation>Möchtest du diese Karte wirklich an den Laden verkaufen?</translation>
+        <translation>Möchtest du diese Karte wirklich an den Händler verkaufen?</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1413,33 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
 </context>
 <context>
+    <name>kv::BattleTips</name>
+    <message>
+        <source>Tip: this is the shared mana pool. Every card&apos;s mana comes from it, the enemy&apos;s too.</source>
+        <translation>Tipp: Das ist der gemeinsame Manavorrat. Das Mana jeder Karte kommt daraus, auch das des Gegners.</translation>
+    </message>
+    <message>
+        <source>Tip: the figures on a card are the red, blue and yellow mana it takes from the pool.</source>
+        <translation>Tipp: Die Zahlen auf einer Karte sind das rote, blaue und gelbe Mana, das sie dem Vorrat entnimmt.</translation>
+    </message>
+    <message>
+        <source>Tip: each card or +1 bonus costs the mage one action point (AP), shown on its panel.</source>
+        <translation>Tipp: Jede Karte und jedes +1 kostet den Magier einen Aktionspunkt (AP); sein Feld zeigt sie.</translation>
+    </message>
+    <message>
+        <source>Tip: End Turn lights up once every action point is spent.</source>
+        <translation>Tipp: Zug beenden leuchtet auf, sobald alle Aktionspunkte ausgegeben sind.</translation>
+    </message>
+    <message>
+        <source>Tip: mana left in the pool feeds the enemy: it pays for its cards from the same pool.</source>
+        <translation>Tipp: Mana, das im Vorrat bleibt, nährt den Gegner: Er bezahlt seine Karten aus demselben Vorrat.</translation>
+    </message>
+    <message>
+        <source>(Click or press a key.)</source>
+        <translation>(Klicke oder drücke eine Taste.)</translation>
+    </message>
+</context>
+<context>
     <name>kv::CardFilterPanel</name>
     <message>
         <source>Card type</source>
@@ -1637,7 +1664,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Sell Cards</source>
@@ -1723,6 +1750,34 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Sell Cards of %1</source>
         <translation>Karten von %1 verkaufen</translation>
     </message>
+    <message>
+        <source>%1&apos;s draw pile: %2</source>
+        <translation>Nachziehstapel von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s discard pile: %2</source>
+        <translation>Ablagestapel von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s hand: %2</source>
+        <translation>Hand von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s deck: %2</source>
+        <translation>Deck von %1: %2</translation>
+    </message>
+    <message>
+        <source>Blue points: %1. An enemy attack that uses blue mana does this mage less damage: as much less as the blue it uses, up to %1.</source>
+        <translation>Blaukraft: %1. Ein gegnerischer Angriff mit blauem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Blau verbraucht, höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Red points: %1. An enemy attack that uses red mana does this mage less damage: as much less as the red it uses, up to %1.</source>
+        <translation>Rotkraft: %1. Ein gegnerischer Angriff mit rotem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Rot verbraucht, höchstens %1.</translation>
+    </message>
+    <message>
+        <source>Yellow points: %1. An enemy attack that uses yellow mana does this mage less damage: as much less as the yellow it uses, up to %1.</source>
+        <translation>Gelbkraft: %1. Ein gegnerischer Angriff mit gelbem Mana fügt diesem Magier weniger Schaden zu: so viel weniger, wie er Gelb verbraucht, höchstens %1.</translation>
+    </message>
 </context>
 <context>
     <name>kv::ConfirmDialog</name>
@@ -1800,12 +1855,59 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Enemy Ladder</source>
         <translation>Gegner-Rangliste</translation>
     </message>
+    <message>
+        <source>Enemy Ladder – conquered</source>
+        <translation>Gegner-Rangliste – bezwungen</translation>
+    </message>
 </context>
 <context>
     <name>kv::EnemyPlayView</name>
     <message>
         <source>The enemy plays %1</source>
         <translation>Der Gegner spielt %1</translation>
+    </message>
+</context>
+<context>
+    <name>kv::FoeFacts</name>
+    <message>
+        <source>HP %1 · Speed %2</source>
+        <translation>LP %1 · Tempo %2</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Fair</source>
+        <translation>Machbar</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Out of reach</source>
+        <translation>Außer Reichweite</translation>
+    </message>
+    <message>
+        <source>%1 hit points, speed %2</source>
+        <translation>%1 Lebenspunkte, Tempo %2</translation>
+    </message>
+    <message>
+        <source>, easy for the starting mages</source>
+        <translation>, leicht für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, a fair fight for the starting mages</source>
+        <translation>, ein machbarer Kampf für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, hard for the starting mages</source>
+        <translation>, schwer für die Magier vom Start</translation>
+    </message>
+    <message>
+        <source>, out of reach of the starting mages</source>
+        <translation>, für die Magier vom Start außer Reichweite</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2131,10 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Single Fight</source>
+        <translation>Einzelkampf</translation>
+    </message>
 </context>
 <context>
     <name>kv::ManaCounter</name>
@@ -2093,7 +2199,7 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     </message>
     <message>
         <source>Back to Shop</source>
-        <translation>Zurück zum Laden</translation>
+        <translation>Zurück zum Händler</translation>
     </message>
 </context>
 <context>
@@ -2187,12 +2293,16 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Settings (Ctrl+,)</source>
         <translation>Einstellungen (Strg+,)</translation>
     </message>
+    <message>
+        <source>Tips in a first battle</source>
+        <translation>Tipps im ersten Kampf</translation>
+    </message>
 </context>
 <context>
     <name>kv::ShopPanel</name>
     <message>
         <source>Shop</source>
-        <translation>Laden</translation>
+        <translation>Händler</translation>
     </message>
     <message>
         <source>Upgrades</source>
@@ -2275,6 +2385,57 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>kv::StoryEnding</name>
+    <message>
+        <source>The ladder is conquered</source>
+        <translation>Die Rangliste ist bezwungen</translation>
+    </message>
+    <message>
+        <source>Onwards</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>The ladder is conquered!</source>
+        <translation>Die Rangliste ist bezwungen!</translation>
+    </message>
+    <message>
+        <source>All %1 foes of the ladder have fallen to your mages.</source>
+        <translation>Alle %1 Gegner der Rangliste sind vor deinen Magiern gefallen.</translation>
+    </message>
+    <message>
+        <source>Victories: %1</source>
+        <translation>Siege: %1</translation>
+    </message>
+    <message>
+        <source>Battles started: %1</source>
+        <translation>Begonnene Kämpfe: %1</translation>
+    </message>
+    <message>
+        <source>Cards played: %1</source>
+        <translation>Gespielte Karten: %1</translation>
+    </message>
+    <message>
+        <source>Damage dealt: %1</source>
+        <translation>Verursachter Schaden: %1</translation>
+    </message>
+    <message>
+        <source>Damage taken: %1 (%2 more stopped by colour points)</source>
+        <translation>Erlittener Schaden: %1 (%2 weitere durch Farbpunkte abgehalten)</translation>
+    </message>
+    <message>
+        <source>Mages fallen: %1</source>
+        <translation>Gefallene Magier: %1</translation>
+    </message>
+    <message>
+        <source>Party gold: %1</source>
+        <translation>Gold der Gruppe: %1</translation>
+    </message>
+    <message>
+        <source>The story goes on: every rung can be fought again, and the shop stays open.</source>
+        <translation>Die Geschichte geht weiter: Jede Stufe kann erneut bekämpft werden, und der Händler bleibt offen.</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2529,29 @@ Deine Geschichte ist noch da, nichts ist verloren. Schaffe etwas Platz auf dem D
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>kv::TurnOrderStrip</name>
+    <message>
+        <source>Turn order</source>
+        <translation>Zugfolge</translation>
+    </message>
+    <message>
+        <source>%1, speed %2</source>
+        <translation>%1, Tempo %2</translation>
+    </message>
+    <message>
+        <source>, acting now</source>
+        <translation>, ist am Zug</translation>
+    </message>
+    <message>
+        <source>, fallen</source>
+        <translation>, gefallen</translation>
+    </message>
+    <message>
+        <source>Who moves next: everyone by speed, the fastest first. Fallen characters are skipped.</source>
+        <translation>Wer als Nächstes zieht: alle nach Tempo, die Schnellsten zuerst. Gefallene werden übersprungen.</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,18 @@ void ScreenshotTour::single_fight() {
     expect_screen(ScreenKind::Battle, "the battle after picking the Red Bat");
     settle(kEffectWaitMs);
 
+    // The first battle's first tip, on the pool; then the tips are put away for the pictures
+    // that follow, as a player who has read them all.
+    if (!seen<QWidget>(QStringLiteral("BattleTip"))->isVisible()) {
+        fail(QStringLiteral("the first battle shows no tip"));
+    }
+    shoot(QStringLiteral("tip.png"));
+    Preferences read_them = Settings::current().get();
+    read_them.show_tips = false;
+    Settings::current().set(read_them);
+    battle().engine().refresh_ui();
+    settle(kEffectWaitMs);
+
     // A mage's turn after a first card: the log and the pool show it.
     if (!active_is_mage()) {
         fail(QStringLiteral("the battle did not open on a mage's turn"));
@@ -260,6 +272,29 @@ void ScreenshotTour::story() {
     settle(kEffectWaitMs);
     shoot(QStringLiteral("chooser-load.png"));
     click(QStringLiteral("Close"), chooser);
+}
+
+void ScreenshotTour::ending() {
+    click(QStringLiteral("LoadGame"));
+    QWidget* chooser = seen<QWidget>(QStringLiteral("LoadSavePopup"));
+    click(QStringLiteral("SaveSlot0"), chooser);
+    expect_screen(ScreenKind::StoryMode, "the town of the loaded story");
+    // The climb between is the player's own: the story stands at the last rung.
+    Globals& g = app().globals();
+    g.story_mode_details.next_enemy_index =
+        static_cast<int>(g.characters.story_mode_enemies.size()) - 1;
+    app().navigator().switch_to(ScreenKind::StoryMode);
+    settle(kSlideWaitMs);
+    const QString last = QString::fromStdString(g.characters.story_mode_enemies.back());
+    click(last);
+    expect_screen(ScreenKind::Battle, "the battle against the ladder's last rung");
+    battle().engine().enemy().hp_current = 1;
+    play_to_victory(QString());
+    click(QStringLiteral("ReturnToTown"), seen<QWidget>(QStringLiteral("MenuPopup")));
+    expect_screen(ScreenKind::StoryMode, "the town after the last rung");
+    seen<QWidget>(QStringLiteral("StoryEnding"));
+    settle(kEffectWaitMs);
+    shoot(QStringLiteral("ending.png"));
 }
 
 // --- battles -------------------------------------------------------------------------

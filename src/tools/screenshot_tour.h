@@ -4,7 +4,7 @@
 // The tour of the game for the README's screenshots: a single fight won (a card refused on
 // the way, the enemy's attack followed), the main menu with
 // its help and card library, then a story begun, two battles of the ladder won, the shop,
-// the deck editor, the statistics, a save and the save slot chooser.
+// the deck editor, the statistics, a save and the save slot chooser; and the story's ending.
 #pragma once
 
 #include <QString>
@@ -25,6 +25,7 @@ class ScreenshotTour : public Photographer {
         single_fight();
         main_menu();
         story();
+        ending();
     }
 
   private:
@@ -32,6 +33,8 @@ class ScreenshotTour : public Photographer {
     void single_fight();
     void main_menu();
     void story();
+    // The saved story loaded, grown to the ladder's last rung, and that rung won: the ending.
+    void ending();
 
     // --- battles -------------------------------------------------------------------------
     BattleScreen& battle() const;

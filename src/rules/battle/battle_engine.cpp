@@ -467,6 +467,8 @@ bool BattleEngine::return_to_town() {
         std::optional<int> index = g_.characters.ladder_index(foe.char_name);
         if (index && record.next_enemy_index == *index) {
             add_within_range(record.next_enemy_index, 1);
+            g_.ladder_conquered_now =
+                *index + 1 == static_cast<int>(g_.characters.story_mode_enemies.size());
         }
         for (MageRecord& mage : record.mages)
             add_within_range(mage.gold, foe.gold);

@@ -81,7 +81,7 @@ BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngi
 std::optional<std::size_t> refused_card(const std::set<BattleKey>& held,
                                         const BattleEngine& engine) {
     const Character* character = engine.active();
-    if (engine.menu_popup().visible || character == nullptr || !character->is_mage()) {
+    if (engine.menu_popup().visible || character == nullptr) {
         return std::nullopt;
     }
     const std::optional<KeyRule> rule = first_held(held, engine);

@@ -41,7 +41,8 @@ BattleAction battle_key_action(const std::set<BattleKey>& held, const BattleEngi
 
 // The hand card, by its place in the action grid, whose key is the first held in the
 // battle's order while that card cannot be played: the key that blocks the rest at this
-// event. Nothing while the menu popup is shown or the enemy plays.
+// event. During the enemy's turn a card key meets the enemy's card, which the player never
+// plays. Nothing while the menu popup is shown.
 std::optional<std::size_t> refused_card(const std::set<BattleKey>& held,
                                         const BattleEngine& engine);
 

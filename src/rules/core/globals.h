@@ -57,6 +57,9 @@ class Globals {
     bool story_mode_active = false;
     StoryRecord story_mode_details;  // empty: no story loaded
     bool in_battle = false;
+    // The victory just won took the last rung of the ladder: the town greets the story's
+    // ending once, and then clears this.
+    bool ladder_conquered_now = false;
 
     const std::array<std::string, 3> save_slots = {
         "kestrelvaine_save_0.json", "kestrelvaine_save_1.json", "kestrelvaine_save_2.json"};

@@ -3,6 +3,7 @@
 
 #include "ui/battle/battle_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -22,11 +23,13 @@
 #include "ui/battle/battle_key_map.h"
 #include "ui/battle/battle_odds.h"
 #include "ui/battle/battle_quit_question.h"
+#include "ui/battle/battle_tips.h"
 #include "ui/battle/enemy_play_view.h"
 #include "ui/battle/hint_control.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/battle/refusal_note.h"
+#include "ui/battle/turn_order_strip.h"
 #include "ui/kit/application.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
@@ -40,6 +43,7 @@
 #include "ui/kit/rich_text_view.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings.h"
+#include "ui/kit/settings_popup.h"
 #include "ui/kit/sliding_panels.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
@@ -88,6 +92,9 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
     // A fast enemy's first pass ran in the engine's start, before there was a screen.
     if (engine_.enemy_pass_pending())
         show_enemy_play();
+    // The settings over the battle too; a new pace holds from the pause under way.
+    add_settings_key(*this);
+    connect(&Settings::current(), &Settings::changed, lifetime(), [this] { pace_changed(); });
 }
 
 BattleScreen::~BattleScreen() {
@@ -145,6 +152,9 @@ void BattleScreen::build() {
     card_area->setContentsMargins(0, 0, 0, 0);
     top->addWidget(enemy_card_area_, 0, Qt::AlignTop);
     middle->addLayout(top, 5);
+
+    turn_order_ = new TurnOrderStrip(container_);
+    middle->addWidget(turn_order_);
 
     auto* mana = new QWidget(container_);
     mana->setObjectName(QStringLiteral("ManaList"));
@@ -242,6 +252,23 @@ void BattleScreen::build() {
     // Over the battle, above everything in it: a refused card's reason and the enemy's play.
     refusal_note_ = new RefusalNote(container_);
     enemy_play_ = new EnemyPlayView(container_);
+    tips_ = new BattleTips(container_, [this](BattleTips::Tip tip) -> QWidget* {
+        const Character* active = engine_.active();
+        switch (tip) {
+            case BattleTips::pool:
+            case BattleTips::leftover_mana:
+                return mana_list_;
+            case BattleTips::costs:
+                return hand_views_.empty() ? nullptr : hand_views_.front();
+            case BattleTips::action_points:
+                return active != nullptr ? panel_of(*active) : nullptr;
+            case BattleTips::end_turn:
+                return end_turn_;
+            case BattleTips::tip_count:
+                break;
+        }
+        return nullptr;
+    });
 
     slides_ = std::make_unique<SlidingPanels>(this, container_);
 
@@ -322,6 +349,7 @@ void BattleScreen::menu_popup_changed() {
     refusal_note_->dismiss();
     popup_view_->show_state(engine_.menu_popup());
     sounds_.menu_popup_changed();
+    update_tips();
     // The end of the battle comes with its popup alone, and ends the hints.
     if (built_ && engine_.is_over())
         battle_changed();
@@ -331,12 +359,20 @@ void BattleScreen::turn_began(Character&) {
     if (built_) {
         hide_enemy_play();
         rebuild_hand();
+        turn_order_->show_order(g_);
     }
 }
 
 void BattleScreen::battle_changed() {
     hint_->battle_changed();
     odds_->battle_changed();
+    update_tips();
+}
+
+void BattleScreen::update_tips() {
+    const Character* active = engine_.active();
+    tips_->battle_changed(built_ && active != nullptr && active->is_mage() && !engine_.is_over() &&
+                          !engine_.menu_popup().visible);
 }
 
 QWidget* BattleScreen::control_of(const MageAction& action) const {
@@ -371,7 +407,10 @@ void BattleScreen::rebuild_hand() {
         auto* view = new CardView(*card, action_grid_);
         connect(view, &CardView::card_played_signal, this,
                 [this](Card* pressed) { engine_.press_card(*pressed); });
-        connect(view, &CardView::refusal_shown, this, [this, view] { refusal_note_->tell(*view); });
+        connect(view, &CardView::refusal_shown, this, [this, view] {
+            refusal_note_->tell(*view);
+            sounds_.card_refused();
+        });
         action_layout_->addWidget(view);
         hand_views_.push_back(view);
     }
@@ -395,6 +434,7 @@ void BattleScreen::refreshed() {
         active_label_->set_name_text({});
     }
     log_->set_markup(g_.status_text);
+    turn_order_->show_order(g_);
     controls_changed();
     battle_changed();
 }
@@ -429,7 +469,27 @@ void BattleScreen::mana_changed() {
 void BattleScreen::enemy_pause_started() {
     pause_waiting_ = true;
     show_enemy_play();
+    pause_ms_ = enemy_pause_ms(Settings::current().get().enemy_pace);
+    pause_clock_.start();
+    wait_before_next_pass(pause_ms_);
+}
+
+void BattleScreen::pace_changed() {
+    if (!pause_waiting_ || enemy_pause_ == nullptr || !enemy_pause_->isActive()) {
+        return;  // no pause that takes time under way: the next one takes the new pace
+    }
     const int pause = enemy_pause_ms(Settings::current().get().enemy_pace);
+    if (pause == pause_ms_) {
+        return;
+    }
+    // The pause under way ends as if it had begun at the new pace.
+    pause_ms_ = pause;
+    enemy_pause_->stop();
+    const int waited = static_cast<int>(pause_clock_.elapsed());
+    wait_before_next_pass(pause > 0 ? std::max(1, pause - waited) : 0);
+}
+
+void BattleScreen::wait_before_next_pass(int pause) {
     // The pause belongs to the screen: once the screen is left, the pass never runs.
     if (pause > 0) {
         if (enemy_pause_ == nullptr) {
@@ -632,6 +692,8 @@ void BattleScreen::scale_with_window() {
     scaler->font(log_, 9.5);
     scaler->font(refusal_note_, 11, true);
     scaler->font(odds_, 11, true);
+    scaler->font(turn_order_, 10);
+    scaler->font(tips_->bubble(), 11);
     scaler->also([this](double scale) {
         log_->setMinimumWidth(static_cast<int>(std::lround(270 * scale)));
         // The enemy's card stands beside its panel, no taller than it.

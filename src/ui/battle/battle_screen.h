@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <set>
 #include <vector>
@@ -28,6 +29,7 @@ namespace kv {
 
 class BattleOdds;
 class BattleQuitQuestion;
+class BattleTips;
 class CardLibrary;
 class CardView;
 class CharacterPanel;
@@ -40,6 +42,7 @@ class ManaCounter;
 class MenuPopupView;
 class RefusalNote;
 class RichTextView;
+class TurnOrderStrip;
 class SlidingPanels;
 
 // The battle: the party and the enemy, the shared pool, the active character's hand, the
@@ -64,6 +67,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardLibrary* card_library() const { return library_; }
     HintControl* hint() const { return hint_; }
     BattleOdds* odds() const { return odds_; }
+    TurnOrderStrip* turn_order() const { return turn_order_; }
+    BattleTips* tips() const { return tips_; }
     // A pending enemy pass: the screen waits its pause, on its one-shot timer or, with no
     // pause at all, for the next turn of the event loop.
     bool enemy_pause_waiting() const { return pause_waiting_; }
@@ -110,6 +115,10 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void show_enemy_play();
     void hide_enemy_play();
     void end_enemy_pause();
+    // The next pass after `pause` ms, or on the next turn of the event loop for 0.
+    void wait_before_next_pass(int pause);
+    // The player chose another pace: the pause under way takes it.
+    void pace_changed();
     void run_action(BattleAction action);
     void switch_to_cardlibrary(Character* mage, const QString& pile);
     void switch_to_battle();
@@ -117,6 +126,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void scale_with_window();
     // The hint goes out and the odds are estimated afresh.
     void battle_changed();
+    // The first battle's tips follow whose turn it is and whether the menu is open.
+    void update_tips();
     QWidget* control_of(const MageAction& action) const;
 
     Globals& g_;
@@ -127,6 +138,9 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     CardKeyRefusals refusals_;
     QTimer* enemy_pause_ = nullptr;  // a child of lifetime(): it goes when the screen is left
     int instant_passes_ = 0;
+    // The pause under way: how long at the pace it took, and since when.
+    int pause_ms_ = 0;
+    QElapsedTimer pause_clock_;
     std::vector<Character*> damaged_before_build_;
 
     QWidget* container_ = nullptr;
@@ -151,6 +165,8 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     QPushButton* hint_button_ = nullptr;
     HintControl* hint_ = nullptr;
     BattleOdds* odds_ = nullptr;
+    TurnOrderStrip* turn_order_ = nullptr;
+    BattleTips* tips_ = nullptr;
     RichTextView* log_ = nullptr;
     RefusalNote* refusal_note_ = nullptr;
     EnemyPlayView* enemy_play_ = nullptr;

@@ -18,6 +18,9 @@ class BattleSounds {
     explicit BattleSounds(const BattleEngine& engine) : engine_(engine) {}
 
     void card_played() { play_sound(Sound::card_played); }
+    // A card the player pressed cannot be played (short of mana or action points, played
+    // already, the enemy's).
+    void card_refused() { play_sound(Sound::refused); }
     void character_damaged(const Character& character);
     // The mana display has just been brought up to the pool; `gained`: some colour rose.
     void mana_shown(bool gained);

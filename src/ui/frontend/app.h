@@ -36,6 +36,7 @@ class App {
 
     QMainWindow& window() const { return *window_; }
     Navigator& navigator() const { return *navigator_; }
+    Globals& globals() const { return g_; }
 
     // Brings the window back as the last run left it (size, place, maximised or full screen),
     // and keeps it in the settings file once it has rested for `rest_ms` after a change (a

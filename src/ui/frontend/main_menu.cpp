@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "ui/kit/how_to_play_popup.h"
+#include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings_popup.h"
@@ -54,6 +56,8 @@ constexpr MenuEntry kMenu[] = {
     {"HowToPlay", QT_TRANSLATE_NOOP("kv::MainMenu", "How To Play"), ""},
     {"CardLibrary", QT_TRANSLATE_NOOP("kv::MainMenu", "Card Library"), ""},
     {"Exit", QT_TRANSLATE_NOOP("kv::MainMenu", "Exit"), "quiet"},
+    // Back to the single-fight screen, for another fight.
+    {"SingleFight", QT_TRANSLATE_NOOP("kv::MainMenu", "Single Fight"), ""},
 };
 
 const char* const kMageIcons[] = {"tesk-mage blue.png", "tesk-mage red.png",
@@ -180,6 +184,12 @@ MainMenu::MainMenu(Globals& g, Navigator& navigator, QWidget* parent)
 
 MainMenu::~MainMenu() = default;
 
+void MainMenu::keyPressEvent(QKeyEvent* event) {
+    if (!layers::press_focused_on_return(this, *event)) {
+        Screen::keyPressEvent(event);
+    }
+}
+
 void MainMenu::set_card_library(QWidget* library, QAbstractButton* back_button) {
     if (library == nullptr) {
         return;
@@ -211,6 +221,8 @@ void MainMenu::on_button_pressed(const QString& name) {
         switch_to_tab(card_library_);
     } else if (name == QLatin1String("Exit")) {
         navigator().end_program();
+    } else if (name == QLatin1String("SingleFight")) {
+        navigator().switch_to(ScreenKind::Game);
     }
 }
 

@@ -25,7 +25,7 @@ class SlidingPanels;
 
 // The main menu: the hub every "main menu" action of the game leads back to. Making it ends
 // whatever battle or story was held in memory. Its main panel (element `MainMenu`) holds the
-// title, the column of five menu buttons and the version text; the card library is its one
+// title, the column of six menu buttons and the version text; the card library is its one
 // further sliding panel, the help pages and the save slot chooser its popups.
 class MainMenu : public Screen {
     Q_OBJECT
@@ -48,7 +48,7 @@ class MainMenu : public Screen {
     QWidget* card_library() const { return card_library_; }
 
     // Every button of the menu column reports its name here ("NewGame", "HowToPlay",
-    // "LoadGame", "CardLibrary", "Exit"); other names do nothing.
+    // "LoadGame", "CardLibrary", "Exit", "SingleFight"); other names do nothing.
     void on_button_pressed(const QString& name);
 
     // Opens a further panel: the menu slides out to the right, the panel in to 0.
@@ -63,6 +63,10 @@ class MainMenu : public Screen {
     QLabel* version_label() const { return version_label_; }
     // The menu column's buttons, top to bottom.
     std::vector<QPushButton*> menu_buttons() const;
+
+  protected:
+    // Return presses the button with the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Type, pictures and spacing follow the window's size.

@@ -24,6 +24,13 @@ PortraitButton::PortraitButton(const QString& text, const QString& picture, QWid
     setAttribute(Qt::WA_Hover);
 }
 
+void PortraitButton::set_foe(const FoeFacts& facts, const QString& caption) {
+    foe_ = facts;
+    caption_ = caption;
+    setAccessibleDescription(foe_facts_spoken(facts) + QStringLiteral(". ") + caption);
+    update();
+}
+
 QSize PortraitButton::sizeHint() const {
     return {180, 200};
 }
@@ -62,11 +69,15 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(inner, inner_radius, inner_radius);
     style::fill_tile(painter, shape, inner, style::tile_face(*this, lit));
 
-    // The caption band along the bottom; the picture fills what is left, keeping its shape.
+    // The caption band along the bottom (for a foe, its facts and words under its name); the
+    // picture fills what is left, keeping its shape.
     const qreal band = std::clamp(tile.height() * 0.2, 22.0, 90.0);
-    const QRectF caption(tile.left(), tile.bottom() - band, tile.width(), band);
+    const qreal facts_band = foe_ ? std::max(12.0, band * 0.5) : 0.0;
+    const qreal words_band = foe_ && !caption_.isEmpty() ? std::max(24.0, band * 0.95) : 0.0;
+    const QRectF caption(tile.left(), tile.bottom() - band - facts_band - words_band, tile.width(),
+                         band);
     const qreal inset = tile.width() * 0.06;
-    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), tile.height() - band)
+    const QRectF art = QRectF(tile.left(), tile.top(), tile.width(), caption.top() - tile.top())
                            .adjusted(inset, inset, -inset, 0);
     const int side = static_cast<int>(std::min(art.width(), art.height()));
     const QPixmap pixmap =
@@ -88,6 +99,49 @@ void PortraitButton::paintEvent(QPaintEvent*) {
     painter.drawText(caption.adjusted(4, 0, -4, -band * 0.1), Qt::AlignCenter,
                      painter.fontMetrics().elidedText(text(), Qt::ElideRight,
                                                       static_cast<int>(caption.width() - 8)));
+    if (!foe_) {
+        return;
+    }
+    QFont small = style::scaled_font(1, 1, true);
+    small.setPixelSize(std::max(10, static_cast<int>(facts_band * 0.7)));
+    painter.setFont(small);
+    painter.setPen(isEnabled() ? style::color(theme::text) : style::color(theme::text_muted));
+    const QRectF facts(tile.left() + 4, caption.bottom() - band * 0.1, tile.width() - 8,
+                       facts_band);
+    painter.drawText(facts, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(foe_stats_text(*foe_), Qt::ElideRight,
+                                                      static_cast<int>(facts.width())));
+    if (words_band > 0) {
+        small.setBold(false);
+        painter.setFont(small);
+        painter.setPen(style::color(theme::text_muted));
+        // Two lines at most; the second ends in an ellipsis when the words go on.
+        const QRectF words(tile.left() + 6, facts.bottom(), tile.width() - 12, words_band);
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int room = static_cast<int>(words.width());
+        QString first;
+        QString rest = caption_;
+        for (const QString& word : caption_.split(QLatin1Char(' '))) {
+            const QString longer = first.isEmpty() ? word : first + QLatin1Char(' ') + word;
+            if (metrics.horizontalAdvance(longer) > room && !first.isEmpty()) {
+                break;
+            }
+            first = longer;
+        }
+        rest = caption_.mid(first.size()).trimmed();
+        const qreal line = words.height() / 2;
+        painter.drawText(QRectF(words.left(), words.top(), words.width(), line), Qt::AlignCenter,
+                         metrics.elidedText(first, Qt::ElideRight, room));
+        if (!rest.isEmpty()) {
+            painter.drawText(QRectF(words.left(), words.top() + line, words.width(), line),
+                             Qt::AlignCenter, metrics.elidedText(rest, Qt::ElideRight, room));
+        }
+    }
+    if (foe_->difficulty) {
+        const qreal mark_h = std::clamp(tile.height() * 0.09, 14.0, 40.0);
+        paint_difficulty_mark(painter, tile.right() - edge * 3, tile.top() + edge * 3, mark_h,
+                              *foe_->difficulty);
+    }
 }
 
 }  // namespace kv

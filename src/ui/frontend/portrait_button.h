@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
+#include "ui/kit/foe_facts.h"
 #include "ui/kit/hover_button.h"
 
 namespace kv {
@@ -21,6 +24,12 @@ class PortraitButton : public HoverButton {
 
     const QString& picture() const { return picture_; }
 
+    // The foe's hit points, speed and difficulty, and a caption of its own words, under the
+    // name and on the picture's corner.
+    void set_foe(const FoeFacts& facts, const QString& caption);
+    const std::optional<FoeFacts>& foe() const { return foe_; }
+    const QString& caption() const { return caption_; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,6 +38,8 @@ class PortraitButton : public HoverButton {
 
   private:
     QString picture_;
+    std::optional<FoeFacts> foe_;
+    QString caption_;
 };
 
 }  // namespace kv

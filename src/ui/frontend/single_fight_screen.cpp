@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,6 +19,7 @@
 
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
+#include "ui/kit/input_layers.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/settings_popup.h"
@@ -130,7 +132,10 @@ SingleFightScreen::SingleFightScreen(Globals& g, Navigator& navigator, QWidget* 
             character_text(char_name), QString::fromStdString(record.value("icon", std::string())),
             grid_holder);
         button->setObjectName(QString::fromStdString(char_name));
-        button->setToolTip(character_text(record.value("description", std::string())));
+        const QString description = character_text(record.value("description", std::string()));
+        button->setToolTip(description);
+        // Know the foe before the fight: its points, its speed, how hard it is, its words.
+        button->set_foe(foe_facts(record, char_name), description);
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { on_enemy_pressed(button); });
         grid_->addWidget(button, index / kGridColumns, index % kGridColumns);
@@ -205,6 +210,12 @@ void SingleFightScreen::on_new_story_pressed() {
 
 void SingleFightScreen::on_quit_pressed() {
     navigator().end_program();
+}
+
+void SingleFightScreen::keyPressEvent(QKeyEvent* event) {
+    if (!layers::press_focused_on_return(this, *event)) {
+        Screen::keyPressEvent(event);
+    }
 }
 
 void SingleFightScreen::paintEvent(QPaintEvent*) {

@@ -38,6 +38,8 @@ class SingleFightScreen : public Screen {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return presses the button with the focus, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Type, pictures and spacing follow the window's size.

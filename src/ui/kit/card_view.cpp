@@ -271,10 +271,12 @@ QString CardView::refusal_text() const {
 }
 
 void CardView::show_refusal() {
-    if (card_.refusal == CardRefusal::none || card_.refusal == CardRefusal::enemy_turn) {
+    if (card_.refusal == CardRefusal::none) {
         return;
     }
-    const int ms = motion_ms(timings::kRefusalShakeMs);
+    // A card of the enemy's hand is told of, but does not shake: nothing about it can change.
+    const int ms =
+        card_.refusal == CardRefusal::enemy_turn ? 0 : motion_ms(timings::kRefusalShakeMs);
     if (ms > 0) {
         if (refusal_ == nullptr) {
             refusal_ = new QVariantAnimation(this);

@@ -64,8 +64,8 @@ class CardView : public QAbstractButton {
 
     // A press the card refuses: a short shake and the figures it lacks pulsing in the danger
     // colour, then refusal_shown, on which the holder may tell the reason. With reduced
-    // motion the card stays still. Nothing happens for a card that is not refused, or that
-    // is the enemy's.
+    // motion the card stays still, and so does a card of the enemy's hand. Nothing happens
+    // for a card that is not refused.
     void show_refusal();
     bool refusal_running() const;
     // Jumps to the end of a running refusal, as if its time had passed.

@@ -271,6 +271,13 @@ void CharacterPanel::refresh_in_battle(Globals& g) {
     set_text(discard_, tr("Discard: %1").arg(character_.pile_discard.size()));
     set_text(hand_, tr("Hand: %1").arg(character_.pile_hand.size()));
     set_text(deck_, tr("Deck: %1").arg(character_.pile_deck.size()));
+    // Four piles on each of four panels: a screen reader says whose each one is.
+    const QString whose = shown_name(g, character_);
+    draw_->setAccessibleName(tr("%1's draw pile: %2").arg(whose).arg(character_.pile_draw.size()));
+    discard_->setAccessibleName(
+        tr("%1's discard pile: %2").arg(whose).arg(character_.pile_discard.size()));
+    hand_->setAccessibleName(tr("%1's hand: %2").arg(whose).arg(character_.pile_hand.size()));
+    deck_->setAccessibleName(tr("%1's deck: %2").arg(whose).arg(character_.pile_deck.size()));
     active_border_->setVisible(g.active_char.get() == &character_);
     show_resting_overlay();
 }
@@ -322,6 +329,25 @@ void CharacterPanel::refresh_common(const CharacterNumbers& n) {
         set_text(bp_text_, tr("BP: %1").arg(n.bp));
         set_text(rp_text_, tr("RP: %1").arg(n.rp));
         set_text(yp_text_, tr("YP: %1").arg(n.yp));
+        // What the points do, on the whole pill.
+        const struct {
+            QLabel* text;
+            QString tip;
+        } pills[] = {
+            {bp_text_, tr("Blue points: %1. An enemy attack that uses blue mana does this mage "
+                          "less damage: as much less as the blue it uses, up to %1.")
+                           .arg(n.bp)},
+            {rp_text_, tr("Red points: %1. An enemy attack that uses red mana does this mage "
+                          "less damage: as much less as the red it uses, up to %1.")
+                           .arg(n.rp)},
+            {yp_text_, tr("Yellow points: %1. An enemy attack that uses yellow mana does this "
+                          "mage less damage: as much less as the yellow it uses, up to %1.")
+                           .arg(n.yp)},
+        };
+        for (const auto& pill : pills) {
+            pill.text->parentWidget()->setToolTip(pill.tip);
+            pill.text->setAccessibleDescription(pill.tip);
+        }
     }
 }
 

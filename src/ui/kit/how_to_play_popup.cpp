@@ -94,6 +94,7 @@ HowToPlayPopup::HowToPlayPopup(QWidget* holder)
 
     titles_->setCurrentRow(0);
     check_which_buttons_should_be_active();
+    show_titles(false);  // made hidden
 
     Scaler& scaler = this->scaler();
     scaler.margins(card()->layout(), 18);
@@ -208,6 +209,24 @@ void HowToPlayPopup::fill_pages() {
     for (std::size_t i = 0; i < pages.size() && i < views_.size(); ++i) {
         views_[i]->setHtml(pages[i].html(picture_px));
     }
+}
+
+void HowToPlayPopup::show_titles(bool shown) {
+    // A list's items tell a screen reader they show wherever their rows lie, also in a list
+    // that is hidden; a hidden row is no item on show.
+    for (int row = 0; row < titles_->count(); ++row) {
+        titles_->item(row)->setHidden(!shown);
+    }
+}
+
+void HowToPlayPopup::showEvent(QShowEvent* event) {
+    show_titles(true);
+    PopupCard::showEvent(event);
+}
+
+void HowToPlayPopup::hideEvent(QHideEvent* event) {
+    PopupCard::hideEvent(event);
+    show_titles(false);
 }
 
 }  // namespace kv

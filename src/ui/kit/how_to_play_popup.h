@@ -46,7 +46,13 @@ class HowToPlayPopup : public PopupCard {
     void on_next_pressed();
     void on_close_pressed();
 
+  protected:
+    // The titles are on show only while the popup is: hidden, a screen reader finds none.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
   private:
+    void show_titles(bool shown);
     // The card is taller than its contents ask for: a share of the holder's height.
     void place_card();
     // The page views, made on the first showing; until then only the titles exist.

@@ -314,4 +314,18 @@ bool input_event(QWidget* receiver, QEvent* event) {
     }
 }
 
+bool press_focused_on_return(QWidget* holder, const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) || key.isAutoRepeat() ||
+        (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        top_modal(holder->window()) != nullptr) {
+        return false;
+    }
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (focused == nullptr || !holder->isAncestorOf(focused) || !pressable(focused)) {
+        return false;
+    }
+    focused->click();
+    return true;
+}
+
 }  // namespace kv::layers

@@ -46,6 +46,11 @@ bool focus_first(QWidget* layer);
 // the last to the first.
 void focus_next(QWidget* layer, bool forward);
 
+// Return (or Enter) pressed on a screen without a layer on top: presses the button inside
+// `holder` that has the focus, as Space does. For a screen's keyPressEvent, where the keys a
+// focused button leaves come; true when it pressed one.
+bool press_focused_on_return(QWidget* holder, const QKeyEvent& key);
+
 // What the application does with an input event meant for `receiver` once its listeners have
 // seen it (see Application). True keeps the event from the receiver.
 bool input_event(QWidget* receiver, QEvent* event);

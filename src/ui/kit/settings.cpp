@@ -25,6 +25,8 @@ const QString kReducedMotionKey = QStringLiteral("display/reduced_motion");
 const QString kShowOddsKey = QStringLiteral("display/show_odds");
 const QString kVolumeKey = QStringLiteral("sound/volume");
 const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kShowTipsKey = QStringLiteral("tips/show");
+const QString kTipsSeenKey = QStringLiteral("tips/seen");
 
 // The value of `key` as a whole number from `low` to `high`, or nothing when the file holds
 // anything else there: "1e9", "=50" or a word is no volume.
@@ -100,6 +102,12 @@ void write_changes(const Preferences& was, const Preferences& now) {
     if (now.muted != was.muted) {
         stored.setValue(kMutedKey, now.muted);
     }
+    if (now.show_tips != was.show_tips) {
+        stored.setValue(kShowTipsKey, now.show_tips);
+    }
+    if (now.tips_seen != was.tips_seen) {
+        stored.setValue(kTipsSeenKey, now.tips_seen);
+    }
 }
 
 Preferences read_stored_preferences() {
@@ -145,12 +153,16 @@ Preferences read_preferences(const QSettings& stored) {
     p.show_odds = truth(stored, kShowOddsKey).value_or(defaults.show_odds);
     p.volume = whole_number(stored, kVolumeKey, 0, 100).value_or(defaults.volume);
     p.muted = truth(stored, kMutedKey).value_or(defaults.muted);
+    p.show_tips = truth(stored, kShowTipsKey).value_or(defaults.show_tips);
+    // One bit for each tip dismissed; a value past every tip's bit is none of the game's.
+    p.tips_seen = whole_number(stored, kTipsSeenKey, 0, (1 << 16) - 1).value_or(defaults.tips_seen);
     return p;
 }
 
 bool Preferences::operator==(const Preferences& other) const {
     return enemy_pace == other.enemy_pace && reduced_motion == other.reduced_motion &&
-           volume == other.volume && muted == other.muted && show_odds == other.show_odds;
+           volume == other.volume && muted == other.muted && show_odds == other.show_odds &&
+           show_tips == other.show_tips && tips_seen == other.tips_seen;
 }
 
 Settings::Settings(QObject* parent) : QObject(parent), preferences_(read_stored_preferences()) {}

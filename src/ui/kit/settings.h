@@ -34,6 +34,8 @@ struct Preferences {
     int volume = 80;              // percent, 0 to 100
     bool muted = false;
     bool show_odds = false;  // the chance to win beside the enemy and on the ladder
+    bool show_tips = true;   // a first battle's tips, each shown until it is dismissed
+    int tips_seen = 0;       // the tips dismissed, one bit each (BattleTips)
 
     bool operator==(const Preferences& other) const;
     bool operator!=(const Preferences& other) const { return !(*this == other); }

@@ -15,6 +15,7 @@
 #include "ui/kit/input_layers.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/scaler.h"
+#include "ui/kit/sound_board.h"
 #include "ui/kit/style.h"
 
 namespace kv {
@@ -22,6 +23,10 @@ namespace kv {
 namespace {
 
 constexpr EnemyPace kPaces[] = {EnemyPace::normal, EnemyPace::fast, EnemyPace::instant};
+
+constexpr int kVolumeStep = 5;
+// Played at the new volume when it is moved: short, and heard in every battle.
+constexpr Sound kVolumePreview = Sound::mana_gained;
 
 int index_of(EnemyPace pace) {
     return static_cast<int>(pace);
@@ -105,8 +110,11 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     volume_->setObjectName(QStringLiteral("Volume"));
     volume_->setAccessibleName(tr("Sound volume"));
     volume_->setRange(0, 100);
-    volume_->setSingleStep(5);
-    volume_->setPageStep(20);
+    // Steps of 5 %, however it is moved: by the arrows, by Page Up and Down, by a click on
+    // its groove or by dragging.
+    volume_->setSingleStep(kVolumeStep);
+    volume_->setPageStep(kVolumeStep);
+    volume_->setTickInterval(kVolumeStep);
     volume_->setFocusPolicy(Qt::StrongFocus);
     volume_value_ = new QLabel(card());
     volume_value_->setObjectName(QStringLiteral("VolumeValue"));
@@ -119,10 +127,20 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     column->addWidget(volume_caption);
     column->addLayout(volume_row);
     connect(volume_, &QSlider::valueChanged, this, [this](int value) {
+        const int stepped = (value + kVolumeStep / 2) / kVolumeStep * kVolumeStep;
+        if (stepped != value) {
+            volume_->setValue(stepped);  // comes back here with the step
+            return;
+        }
         Preferences p = Settings::current().get();
         p.volume = value;
         keep(p);
+        // The player hears the new level at once; while dragging, once the slider is let go.
+        if (!volume_->isSliderDown()) {
+            play_sound(kVolumePreview);
+        }
     });
+    connect(volume_, &QSlider::sliderReleased, this, [] { play_sound(kVolumePreview); });
 
     mute_ = new QCheckBox(tr("Mute  [F8]"), card());
     mute_->setObjectName(QStringLiteral("Mute"));
@@ -143,6 +161,17 @@ SettingsPopup::SettingsPopup(QWidget* holder) : PopupCard(holder, QStringLiteral
     connect(show_odds_, &QCheckBox::toggled, this, [this](bool on) {
         Preferences p = Settings::current().get();
         p.show_odds = on;
+        keep(p);
+    });
+
+    show_tips_ = new QCheckBox(tr("Tips in a first battle"), card());
+    show_tips_->setObjectName(QStringLiteral("ShowTips"));
+    show_tips_->setAccessibleName(show_tips_->text());
+    scaler().font(show_tips_, 12);
+    column->addWidget(show_tips_);
+    connect(show_tips_, &QCheckBox::toggled, this, [this](bool on) {
+        Preferences p = Settings::current().get();
+        p.show_tips = on;
         keep(p);
     });
 
@@ -176,8 +205,8 @@ void SettingsPopup::keep(const Preferences& preferences) {
 
 void SettingsPopup::show_preferences() {
     const Preferences& p = Settings::current().get();
-    QWidget* const controls[] = {pace_[0], pace_[1], pace_[2],  reduced_motion_,
-                                 volume_,  mute_,    show_odds_};
+    QWidget* const controls[] = {pace_[0], pace_[1], pace_[2],   reduced_motion_,
+                                 volume_,  mute_,    show_odds_, show_tips_};
     for (QWidget* control : controls) {
         control->blockSignals(true);
     }
@@ -188,6 +217,7 @@ void SettingsPopup::show_preferences() {
     volume_->setValue(p.volume);
     mute_->setChecked(p.muted);
     show_odds_->setChecked(p.show_odds);
+    show_tips_->setChecked(p.show_tips);
     for (QWidget* control : controls) {
         control->blockSignals(false);
     }
@@ -210,29 +240,35 @@ SettingsPopup* settings_popup_of(const QWidget& screen) {
                                             Qt::FindDirectChildrenOnly);
 }
 
+void open_settings(Screen& screen) {
+    SettingsPopup* popup = settings_popup_of(screen);
+    if (popup == nullptr) {
+        popup = new SettingsPopup(&screen);
+    }
+    popup->show_popup();
+}
+
+void add_settings_key(Screen& screen) {
+    Screen* holder = &screen;
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), holder);
+    key->setContext(Qt::WindowShortcut);
+    key->setAutoRepeat(false);
+    QObject::connect(key, &QShortcut::activated, holder, [holder] {
+        if (!holder->retired() && holder->isVisible() &&
+            layers::top_modal(holder->window()) == nullptr) {
+            open_settings(*holder);
+        }
+    });
+}
+
 QPushButton* add_settings_button(Screen& screen, QWidget* parent) {
     auto* button = new QPushButton(SettingsPopup::tr("Settings"), parent);
     button->setObjectName(QStringLiteral("Settings"));
     button->setAccessibleName(button->text());
     button->setToolTip(SettingsPopup::tr("Settings (Ctrl+,)"));
     Screen* holder = &screen;
-    auto open = [holder] {
-        SettingsPopup* popup = settings_popup_of(*holder);
-        if (popup == nullptr) {
-            popup = new SettingsPopup(holder);
-        }
-        popup->show_popup();
-    };
-    QObject::connect(button, &QPushButton::clicked, holder, open);
-    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), holder);
-    key->setContext(Qt::WindowShortcut);
-    key->setAutoRepeat(false);
-    QObject::connect(key, &QShortcut::activated, holder, [holder, open] {
-        if (!holder->retired() && holder->isVisible() &&
-            layers::top_modal(holder->window()) == nullptr) {
-            open();
-        }
-    });
+    QObject::connect(button, &QPushButton::clicked, holder, [holder] { open_settings(*holder); });
+    add_settings_key(screen);
     return button;
 }
 

@@ -34,6 +34,7 @@ class SettingsPopup : public PopupCard {
     QSlider* volume_slider() const { return volume_; }
     QCheckBox* mute_box() const { return mute_; }
     QCheckBox* show_odds_box() const { return show_odds_; }
+    QCheckBox* show_tips_box() const { return show_tips_; }
     QPushButton* close_button() const { return close_; }
 
   private:
@@ -48,6 +49,7 @@ class SettingsPopup : public PopupCard {
     QLabel* volume_value_ = nullptr;
     QCheckBox* mute_ = nullptr;
     QCheckBox* show_odds_ = nullptr;
+    QCheckBox* show_tips_ = nullptr;
     QPushButton* close_ = nullptr;
 };
 
@@ -55,6 +57,10 @@ class SettingsPopup : public PopupCard {
 // screen while no popup or dialog lies on top of it: both open the screen's settings popup,
 // made the first time it is asked for.
 QPushButton* add_settings_button(Screen& screen, QWidget* parent);
+// The key Ctrl+, alone, for a screen without a Settings button (the battle).
+void add_settings_key(Screen& screen);
+// Shows the screen's settings popup, made the first time.
+void open_settings(Screen& screen);
 
 // The screen's settings popup; null until it was first opened.
 SettingsPopup* settings_popup_of(const QWidget& screen);

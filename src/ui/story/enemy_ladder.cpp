@@ -40,6 +40,10 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
     column->addWidget(title_);
     column->addWidget(scroll_, 1);
 
+    if (rungs_beaten(g.story_mode_details, g.characters) >=
+        static_cast<int>(g.characters.story_mode_enemies.size())) {
+        title_->setText(tr("Enemy Ladder \u2013 conquered"));
+    }
     for (const Rung& rung : ladder_rungs(g.story_mode_details, g.characters)) {
         const Record& record = *g.characters.enemy_record(rung.enemy_name);
         auto* button = new LadderButton(QString::fromStdString(rung.enemy_name),
@@ -47,6 +51,7 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
                                         QString::fromStdString(record.value("icon", std::string())),
                                         character_text(record.value("description", std::string())),
                                         rung.index, rung.standing, list_);
+        button->set_foe(foe_facts(record, rung.enemy_name));
         button->setEnabled(rung.open());
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { emit enemy_pressed(button); });

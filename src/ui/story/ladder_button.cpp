@@ -65,8 +65,15 @@ void LadderButton::set_odds_text(const QString& text) {
         return;
     }
     odds_text_ = text;
-    setAccessibleDescription(text.isEmpty() ? description_
-                                            : text + QStringLiteral(". ") + description_);
+    const QString about =
+        foe_ ? foe_facts_spoken(*foe_) + QStringLiteral(". ") + description_ : description_;
+    setAccessibleDescription(text.isEmpty() ? about : text + QStringLiteral(". ") + about);
+    update();
+}
+
+void LadderButton::set_foe(const FoeFacts& facts) {
+    foe_ = facts;
+    setAccessibleDescription(foe_facts_spoken(facts) + QStringLiteral(". ") + description_);
     update();
 }
 
@@ -160,17 +167,32 @@ void LadderButton::paintEvent(QPaintEvent*) {
 
     const QFontMetricsF name_metrics(name_font);
     const QFontMetricsF small_metrics(small_font);
-    const qreal lines = name_metrics.height() + small_metrics.height() * 1.3;
-    const bool room_for_description = words.height() > lines + small_metrics.height() * 2.6;
-    const qreal block = room_for_description ? lines + small_metrics.height() * 2.6 : lines;
+    const qreal facts_line = foe_ ? small_metrics.height() * 1.2 : 0.0;
+    const qreal lines = name_metrics.height() + small_metrics.height() * 1.3 + facts_line;
+    // The description on two lines where they fit, else on one, cut short.
+    const int description_lines = words.height() > lines + small_metrics.height() * 2.6   ? 2
+                                  : words.height() > lines + small_metrics.height() * 1.3 ? 1
+                                                                                          : 0;
+    const bool room_for_description = description_lines > 0;
+    const qreal block = lines + small_metrics.height() * 1.3 * description_lines;
     qreal y = words.top() + std::max(0.0, (words.height() - block) / 2);
 
     painter.setFont(name_font);
     painter.setPen(isEnabled() ? (lit ? style::color(theme::accent) : style::color(theme::text))
                                : style::color(theme::text_muted));
-    painter.drawText(QRectF(words.left(), y, words.width(), name_metrics.height()),
+    // The difficulty at the right of the name's line, the name cut short before it.
+    qreal name_room = words.width();
+    if (foe_ && foe_->difficulty) {
+        const qreal mark_h = std::max(14.0, small_metrics.height() * 1.15);
+        const QRectF mark =
+            paint_difficulty_mark(painter, words.right(), y + (name_metrics.height() - mark_h) / 2,
+                                  mark_h, *foe_->difficulty);
+        name_room = std::max(0.0, mark.left() - words.left() - gap / 2);
+        painter.setFont(name_font);
+    }
+    painter.drawText(QRectF(words.left(), y, name_room, name_metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     name_metrics.elidedText(text(), Qt::ElideRight, words.width()));
+                     name_metrics.elidedText(text(), Qt::ElideRight, name_room));
     y += name_metrics.height();
 
     painter.setFont(small_font);
@@ -194,14 +216,32 @@ void LadderButton::paintEvent(QPaintEvent*) {
                      small_metrics.elidedText(standing, Qt::ElideRight, words.width()));
     y += small_metrics.height() * 1.3;
 
+    if (foe_) {
+        QFont facts_font = small_font;
+        facts_font.setBold(true);
+        painter.setFont(facts_font);
+        painter.setPen(isEnabled() ? style::color(theme::text) : style::color(theme::text_muted));
+        painter.drawText(QRectF(words.left(), y, words.width(), small_metrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(facts_font)
+                             .elidedText(foe_stats_text(*foe_), Qt::ElideRight, words.width()));
+        y += facts_line;
+    }
+
     if (room_for_description && isEnabled()) {
         QFont description_font = small_font;
         description_font.setBold(false);
         painter.setFont(description_font);
         painter.setPen(style::color(theme::text_muted));
-        painter.drawText(QRectF(words.left(), y + small_metrics.height() * 0.3, words.width(),
-                                small_metrics.height() * 2.3),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, description_);
+        const QRectF area(words.left(), y + small_metrics.height() * 0.3, words.width(),
+                          small_metrics.height() * 2.3);
+        if (description_lines == 2) {
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, description_);
+        } else {
+            painter.drawText(area, Qt::AlignLeft | Qt::AlignTop,
+                             QFontMetricsF(description_font)
+                                 .elidedText(description_, Qt::ElideRight, words.width()));
+        }
     }
 
     QPen rim(

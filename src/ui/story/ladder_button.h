@@ -5,9 +5,12 @@
 
 #include <QAbstractButton>
 
+#include <optional>
+
 #include <QString>
 
 #include "rules/story/ladder.h"
+#include "ui/kit/foe_facts.h"
 #include "ui/kit/hover_button.h"
 
 namespace kv {
@@ -35,6 +38,10 @@ class LadderButton : public HoverButton {
     // stands; empty for none.
     void set_odds_text(const QString& text);
     const QString& odds_text() const { return odds_text_; }
+    // The foe's hit points and speed, on a line of their own, and its difficulty for the
+    // starting mages beside its name.
+    void set_foe(const FoeFacts& facts);
+    const std::optional<FoeFacts>& foe() const { return foe_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,6 +53,7 @@ class LadderButton : public HoverButton {
     QString picture_;
     QString description_;
     QString odds_text_;
+    std::optional<FoeFacts> foe_;
     int ladder_index_;
     LadderStanding standing_;
     double scale_ = 1.0;

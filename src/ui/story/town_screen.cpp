@@ -30,6 +30,7 @@
 #include "ui/story/save_message.h"
 #include "ui/story/shop_panel.h"
 #include "ui/story/statistics_popup.h"
+#include "ui/story/story_ending.h"
 #include "ui/story/town_backdrop.h"
 
 namespace kv {
@@ -115,6 +116,13 @@ TownScreen::TownScreen(Globals& g, Navigator& navigator, QWidget* parent)
 
     // A long ladder opens scrolled to the foe to beat next, once the list has its size.
     QTimer::singleShot(0, lifetime(), [this] { ladder_->show_next(); });
+
+    // Back from the victory over the ladder's last rung: the story's ending, once.
+    if (g_.ladder_conquered_now) {
+        g_.ladder_conquered_now = false;
+        ending_ = new StoryEnding(g_, this);
+        ending_->show_ending();
+    }
 }
 
 TownScreen::~TownScreen() {

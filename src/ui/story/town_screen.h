@@ -33,6 +33,7 @@ class Scaler;
 class ShopPanel;
 class SlidingPanels;
 class StatisticsPopup;
+class StoryEnding;
 
 // The town screen (`StoryMode`), the story's hub between battles: the three mages of the story
 // record, the enemy ladder, and the buttons to save, to go back to the main menu, to quit, to
@@ -74,6 +75,8 @@ class TownScreen : public Screen {
     QLabel* save_notice() const { return save_notice_; }
     HowToPlayPopup* how_to_play() const { return how_to_play_; }
     StatisticsPopup* stats_popup() const { return stats_popup_; }
+    // The story's ending, made only by the town a victory over the last rung returns to.
+    StoryEnding* ending() const { return ending_; }
     // The slot chooser of a story without a slot; made the first time it is needed.
     LoadSavePopup* save_slot_chooser() const { return chooser_; }
     SlidingPanels& panels() const { return *panels_; }
@@ -151,6 +154,7 @@ class TownScreen : public Screen {
 
     HowToPlayPopup* how_to_play_ = nullptr;
     StatisticsPopup* stats_popup_ = nullptr;
+    StoryEnding* ending_ = nullptr;
     LoadSavePopup* chooser_ = nullptr;
     AfterSave pending_after_save_ = AfterSave::stay;
 

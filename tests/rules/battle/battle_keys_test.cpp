@@ -95,9 +95,15 @@ TEST_F(BattleKeys, HeldBonusKeyRepeatsUntilTheApRunOutAndCardKeysPressOnce) {
 TEST_F(BattleKeys, EnemyTurnLeavesOnlyTheMenuKey) {
     set_enemy(std::vector<std::string>(12, "add_1_red"), /*speed=*/20);
     start();
-    for (K key : {K::enter, K::e, K::u, K::r, K::y, K::b, K::h, K::j, K::n, K::m}) {
+    for (K key : {K::enter, K::e, K::u, K::r, K::y, K::b}) {
         EXPECT_EQ(action({key}), A::none);
-        EXPECT_EQ(refused_card({key}, engine), std::nullopt) << "the enemy's cards are not ours";
+        EXPECT_EQ(refused_card({key}, engine), std::nullopt);
+    }
+    // A card key meets the enemy's card, which is not the player's to play: refused.
+    const K card_keys[] = {K::h, K::j, K::n, K::m};
+    for (std::size_t index = 0; index < std::size(card_keys); ++index) {
+        EXPECT_EQ(action({card_keys[index]}), A::none);
+        EXPECT_EQ(refused_card({card_keys[index]}, engine), index);
     }
     EXPECT_EQ(action({K::cancel}), A::open_menu);
 }

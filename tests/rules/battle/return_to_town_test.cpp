@@ -41,6 +41,7 @@ struct Victory {
     int next_before;
     int next_after;
     int gold;
+    bool conquered;  // the ladder's last rung taken just now: the town greets the ending
 };
 
 void PrintTo(const Victory& v, std::ostream* out) {
@@ -55,6 +56,7 @@ TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
     enemy().hp_current = 0;  // beaten, whether or not End Turn has shown the popup
     EXPECT_TRUE(engine.return_to_town());
     EXPECT_EQ(story().next_enemy_index, v.next_after);
+    EXPECT_EQ(w.g.ladder_conquered_now, v.conquered);
     for (const char* mage_color : kMageColors) {
         EXPECT_EQ(story().mage(mage_color)->gold, 10 + v.gold) << mage_color;
     }
@@ -65,9 +67,11 @@ TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturnToTown, VictoryRewards,
-                         ::testing::Values(Victory{"Red Bat", 0, 1, 5}, Victory{"Wolf", 3, 3, 10},
-                                           Victory{"Skull Wizard", 9, 10, 100},
-                                           Victory{"Red Bat", 10, 10, 5}),
+                         ::testing::Values(Victory{"Red Bat", 0, 1, 5, false},
+                                           Victory{"Wolf", 3, 3, 10, false},
+                                           Victory{"Skull Wizard", 9, 10, 100, true},
+                                           Victory{"Red Bat", 10, 10, 5, false},
+                                           Victory{"Skull Wizard", 10, 10, 100, false}),
                          [](const ::testing::TestParamInfo<Victory>& p) {
                              std::string name;
                              for (const char* c = p.param.enemy; *c != '\0'; ++c) {

@@ -21,10 +21,12 @@
 
 #include "rules/core/story_record.h"
 #include "support/world.h"
+#include "ui/battle/battle_tips.h"
 #include "ui/battle/enemy_play_view.h"
 #include "ui/battle/mana_display.h"
 #include "ui/battle/menu_popup_view.h"
 #include "ui/battle/refusal_note.h"
+#include "ui/battle/turn_order_strip.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/how_to_play_popup.h"
@@ -475,6 +477,84 @@ INSTANTIATE_TEST_SUITE_P(Paces, EnemyPaceTest,
                          [](const ::testing::TestParamInfo<PaceCase>& pace) {
                              return std::string(pace.param.name);
                          });
+
+// The turn order on show: the round by speed, the one acting marked, the fallen crossed out,
+// kept up as the turns pass.
+TEST_F(BattleScreenTest, TheTurnOrderStripFollowsTheTurns) {
+    set_motion(true, EnemyPace::instant);
+    open("Red Bat");
+    TurnOrderStrip* strip = screen->turn_order();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->isVisible());
+    auto names = [strip] {
+        std::vector<std::string> order;
+        for (const TurnOrderStrip::Shown& each : strip->shown()) {
+            order.push_back(each.name.toStdString() + " " + std::to_string(each.speed) +
+                            (each.acting ? " acting" : "") + (each.fallen ? " fallen" : ""));
+        }
+        return order;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Blue Mage 9 acting", "Red Mage 7",
+                                                 "Yellow Mage 5", "Red Bat 3"}));
+    screen->engine().party_in_panel_order()[1]->hp_current = 0;  // Red falls
+    key(Qt::Key_R);
+    key(Qt::Key_R);
+    key(Qt::Key_E);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Blue Mage 9", "Red Mage 7 fallen",
+                                                 "Yellow Mage 5 acting", "Red Bat 3"}));
+    EXPECT_NE(
+        strip->accessibleDescription().indexOf(QStringLiteral("Yellow Mage, speed 5, acting")), -1)
+        << strip->accessibleDescription().toStdString();
+}
+
+// A first battle teaches: one tip at a time, each gone at the next key or click, which still
+// does what it does; none comes back, and none shows once the tips are switched off.
+TEST_F(BattleScreenTest, TheFirstBattlesTipsGoAtAKeyAndNeverComeBack) {
+    kept_preferences.change([](Preferences& p) {
+        p.show_tips = true;
+        p.tips_seen = 0;
+    });
+    open("Red Bat");
+    QCoreApplication::processEvents();
+    BattleTips* tips = screen->tips();
+    ASSERT_EQ(tips->shown(), BattleTips::pool);
+    EXPECT_TRUE(tips->bubble()->isVisible());
+    EXPECT_TRUE(tips->bubble()->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    key(Qt::Key_R);  // the battle's own key: it acts, and the tip goes
+    EXPECT_EQ(w.g.mana.red, 1) << "the tip took nothing from the battle";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::costs);
+    // A click on the card beneath the tip plays it all the same.
+    QTest::mouseClick(find("Undo"), Qt::LeftButton);
+    EXPECT_EQ(w.g.mana.red, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::action_points);
+    for (BattleTips::Tip next : {BattleTips::end_turn, BattleTips::leftover_mana}) {
+        key(Qt::Key_Shift);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tips->shown(), next);
+    }
+    key(Qt::Key_Shift);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tips->shown(), BattleTips::tip_count);
+    EXPECT_FALSE(tips->bubble()->isVisible());
+    EXPECT_EQ(Settings::current().get().tips_seen, 0b11111);
+
+    // The next battle has nothing more to tell; nor has one with the tips switched off.
+    navigator.switch_to(ScreenKind::MainMenu);
+    open("Wolf");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->tips()->shown(), BattleTips::tip_count);
+    kept_preferences.change([](Preferences& p) {
+        p.show_tips = false;
+        p.tips_seen = 0;
+    });
+    navigator.switch_to(ScreenKind::MainMenu);
+    open("Wolf");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(screen->tips()->shown(), BattleTips::tip_count);
+}
 
 TEST_F(BattleScreenTest, VictoryPopupAtEndTurn) {
     open("Red Bat");

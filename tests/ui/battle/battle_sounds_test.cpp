@@ -18,6 +18,7 @@
 #include "support/recording_sound_board.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
+#include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
 #include "ui/kit/settings.h"
 #include "ui/kit/sliding_panels.h"
@@ -69,6 +70,18 @@ class BattleSoundsTest : public ::testing::Test {
         return *screen;
     }
     void key(Qt::Key k) { QTest::keyClick(&navigator, k); }
+    void click_card(std::size_t index) {
+        QTest::mouseClick(screen->hand_views().at(index), Qt::LeftButton);
+    }
+    // Blue spends its action points and ends its turn; the enemy's first pass has run, and
+    // it waits its pause with its hand on show.
+    void to_enemy_turn() {
+        key(Qt::Key_R);
+        key(Qt::Key_R);
+        key(Qt::Key_E);
+        ASSERT_FALSE(engine().active()->is_mage());
+        ASSERT_TRUE(screen->enemy_pause_waiting());
+    }
     BattleEngine& engine() { return screen->engine(); }
     void set_party_hp(int hp) {
         for (const auto& mage : w.g.party) {
@@ -111,12 +124,44 @@ const SoundCase kCases[] = {
      nothing,
      [](BattleSoundsTest& t) { t.key(Qt::Key_H); },
      {Sound::card_played, Sound::mana_gained}},
-    // The refusal's own sound comes with the look that tells the player why.
+    // The refusal's own sound comes with the look that tells the player why, once for each
+    // press, by key or by click, whatever the reason.
     {"UnaffordableCard",
      [](BattleSoundsTest& t) { t.set_deck("blue_mage", "blue_mega_attack"); },
      nothing,
      [](BattleSoundsTest& t) { t.key(Qt::Key_H); },
-     {}},
+     {Sound::refused}},
+    {"UnaffordableCardClickedTwice",
+     [](BattleSoundsTest& t) { t.set_deck("blue_mage", "blue_mega_attack"); },
+     nothing,
+     [](BattleSoundsTest& t) {
+         t.click_card(0);
+         t.click_card(0);
+     },
+     {Sound::refused, Sound::refused}},
+    {"CardWithoutActionPoints",
+     nothing,
+     [](BattleSoundsTest& t) {
+         t.key(Qt::Key_R);
+         t.key(Qt::Key_R);
+     },
+     [](BattleSoundsTest& t) { t.key(Qt::Key_J); },
+     {Sound::refused}},
+    {"CardPlayedAlready",
+     nothing,
+     [](BattleSoundsTest& t) { t.key(Qt::Key_H); },
+     [](BattleSoundsTest& t) { t.click_card(0); },
+     {Sound::refused}},
+    {"CardKeyInTheEnemysTurn",
+     nothing,
+     [](BattleSoundsTest& t) { t.to_enemy_turn(); },
+     [](BattleSoundsTest& t) { t.key(Qt::Key_H); },
+     {Sound::refused}},
+    {"CardClickedInTheEnemysTurn",
+     nothing,
+     [](BattleSoundsTest& t) { t.to_enemy_turn(); },
+     [](BattleSoundsTest& t) { t.click_card(1); },
+     {Sound::refused}},
     {"AttackOnTheEnemy",
      [](BattleSoundsTest& t) { t.set_deck("blue_mage", "blue_basic_attack"); },
      [](BattleSoundsTest& t) {

@@ -496,6 +496,24 @@ TEST_F(GameWalk, RepeatedButtonsSayWhoseTheyAreAndHandCardsTheirKeys) {
     open(ScreenKind::Game);
     BattleScreen* battle = fight(QStringLiteral("Red Bat"));
     ASSERT_NE(battle, nullptr);
+    // Each pile names its mage, and what the colour points do is told on their pills.
+    std::set<QString> piles;
+    for (Character* mage : battle->engine().party_in_panel_order()) {
+        CharacterPanel* panel = battle->panel_of(*mage);
+        const QString name = QString::fromStdString(mage->char_name);
+        for (const char* pile : {"draw", "discard", "hand", "deck"}) {
+            const QString said = spoken(panel, pile);
+            EXPECT_TRUE(said.startsWith(name)) << said.toStdString();
+            piles.insert(said);
+        }
+        for (const char* pill : {"BP", "RP", "YP"}) {
+            auto* found = panel->findChild<QWidget*>(QLatin1String(pill));
+            ASSERT_NE(found, nullptr) << pill;
+            EXPECT_TRUE(found->toolTip().contains(QStringLiteral("enemy attack")))
+                << found->toolTip().toStdString();
+        }
+    }
+    EXPECT_EQ(piles.size(), 12u) << "no two piles say the same";
     const char* const keys[] = {"H", "J", "N", "M"};
     ASSERT_EQ(battle->hand_views().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -546,6 +564,49 @@ TEST_F(GameWalk, EveryScreenShownAgainIsWholeToAScreenReader) {
         walk_accessible(shown, screen->objectName().toStdString(), broken);
         EXPECT_TRUE(broken.empty()) << listing(broken);
     }
+}
+
+// Records every node under `node` that a screen reader is told is showing, or may take the
+// focus, while it lies in something hidden: a popup not shown, a panel at rest off-screen.
+void walk_hidden(QAccessibleInterface* node, bool hidden, const std::string& path,
+                 std::set<std::string>& shown_though_hidden) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || !child->isValid()) {
+            continue;
+        }
+        const auto* widget = qobject_cast<const QWidget*>(child->object());
+        const bool child_hidden = hidden || (widget != nullptr && !widget->isVisible());
+        const QAccessible::State state = child->state();
+        const std::string where =
+            path + "/" + child->text(QAccessible::Name).toStdString() + "#" + std::to_string(i);
+        if (child_hidden && !state.invisible) {
+            shown_though_hidden.insert(where);
+        }
+        walk_hidden(child, child_hidden, where, shown_though_hidden);
+    }
+}
+
+// What is hidden is absent to a screen reader too: the help's pages behind a popup not shown
+// are neither showing nor focusable, on every screen.
+TEST_F(GameWalk, NothingHiddenShowsToAScreenReader) {
+    create_story_record(w.g);
+    for (ScreenKind kind : {ScreenKind::MainMenu, ScreenKind::Game, ScreenKind::StoryMode}) {
+        Screen* screen = open(kind);
+        ASSERT_NE(screen, nullptr);
+        std::set<std::string> shown;
+        walk_hidden(QAccessible::queryAccessibleInterface(screen), false,
+                    screen->objectName().toStdString(), shown);
+        EXPECT_TRUE(shown.empty())
+            << shown.size() << " hidden nodes that say they show:" << listing(shown);
+    }
+    open(ScreenKind::Game);
+    BattleScreen* battle = fight(QStringLiteral("Red Bat"));
+    ASSERT_NE(battle, nullptr);
+    std::set<std::string> shown;
+    walk_hidden(QAccessible::queryAccessibleInterface(battle), false, "Battle", shown);
+    EXPECT_TRUE(shown.empty()) << shown.size()
+                               << " hidden nodes that say they show:" << listing(shown);
 }
 
 // The game's own look on the whole application for as long as it lives: its style sheet,

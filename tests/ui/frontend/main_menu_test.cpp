@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, ComingHereEndsTheBattleAndTheStoryButKeepsTheSlot) {
     EXPECT_EQ(g.chosen_save_slot_index, 2);
 }
 
-TEST_F(MainMenuTest, ShowsTheVersionAndTheFiveMenuButtons) {
+TEST_F(MainMenuTest, ShowsTheVersionAndTheSixMenuButtons) {
     MainMenu& menu = open_menu();
     ASSERT_NE(menu.version_label(), nullptr);
     EXPECT_EQ(menu.version_label()->text(), QStringLiteral("v1.3"));
@@ -95,9 +95,9 @@ TEST_F(MainMenuTest, ShowsTheVersionAndTheFiveMenuButtons) {
         EXPECT_FALSE(b->accessibleName().isEmpty());
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     }
-    const std::set<QString> expected = {QStringLiteral("NewGame"), QStringLiteral("HowToPlay"),
+    const std::set<QString> expected = {QStringLiteral("NewGame"),  QStringLiteral("HowToPlay"),
                                         QStringLiteral("LoadGame"), QStringLiteral("CardLibrary"),
-                                        QStringLiteral("Exit")};
+                                        QStringLiteral("Exit"),     QStringLiteral("SingleFight")};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(menu.main_panel()->objectName(), QStringLiteral("MainMenu"));
 }
@@ -118,6 +118,35 @@ TEST_F(MainMenuTest, EachButtonDoesWhatItsNameSays) {
     menu.how_to_play()->on_close_pressed();
     QTest::mouseClick(button(menu, "Exit"), Qt::LeftButton);
     EXPECT_EQ(ends, 1);
+}
+
+// Return presses the menu button with the focus, as Space does.
+TEST_F(MainMenuTest, ReturnPressesTheFocusedButton) {
+    MainMenu& menu = open_menu();
+    QPushButton* help = button(menu, "HowToPlay");
+    help->setFocus();
+    QTest::keyClick(help, Qt::Key_Return);
+    EXPECT_TRUE(menu.how_to_play()->isVisible());
+    menu.how_to_play()->on_close_pressed();
+
+    QPushButton* single_fight = button(menu, "SingleFight");
+    single_fight->setFocus();
+    QTest::keyClick(single_fight, Qt::Key_Return);
+    EXPECT_EQ(navigator.current_kind(), ScreenKind::Game);
+    EXPECT_EQ(ends, 0);
+}
+
+// The single-fight screen is the first of the run; the menu leads back to it for another.
+TEST_F(MainMenuTest, SingleFightComesAfterTheFiveAndLeadsToAnotherFight) {
+    MainMenu& menu = open_menu();
+    const std::vector<QPushButton*> column = menu.menu_buttons();
+    ASSERT_EQ(column.size(), 6u);
+    EXPECT_EQ(column.back()->objectName(), QStringLiteral("SingleFight"));
+    EXPECT_EQ(column.back()->text(), QStringLiteral("Single Fight"));
+
+    QTest::mouseClick(column.back(), Qt::LeftButton);
+    EXPECT_EQ(navigator.current_kind(), ScreenKind::Game);
+    EXPECT_EQ(ends, 0);
 }
 
 TEST_F(MainMenuTest, ButtonsWithoutTheirPartsAndUnknownNamesDoNothing) {

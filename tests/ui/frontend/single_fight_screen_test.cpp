@@ -123,6 +123,51 @@ TEST_F(SingleFightTest, TheFooterLeadsToTheMenuToANewStoryOrOut) {
     }
 }
 
+// Each tile tells the foe's hit points, speed and difficulty for the starting mages, and its
+// description as a caption: the Devil is plainly out of reach before it is chosen.
+TEST_F(SingleFightTest, EachTileTellsTheFoeBeforeTheFight) {
+    SingleFightScreen& game = open_screen();
+    for (PortraitButton* tile : game.enemy_buttons()) {
+        const std::string name = tile->objectName().toStdString();
+        SCOPED_TRACE(name);
+        const Record& record = world.g.characters.possible_enemies.at(name);
+        ASSERT_TRUE(tile->foe().has_value());
+        EXPECT_EQ(tile->foe()->hp, record.at("hp_max").get<int>());
+        EXPECT_EQ(tile->foe()->speed, record.at("speed").get<int>());
+        EXPECT_EQ(tile->foe()->difficulty, enemy_difficulty(name));
+        EXPECT_EQ(tile->caption().toStdString(), record.at("description").get<std::string>());
+        EXPECT_TRUE(tile->accessibleDescription().contains(
+            QStringLiteral("%1 hit points").arg(record.at("hp_max").get<int>())));
+    }
+    auto* devil = game.findChild<PortraitButton*>(QStringLiteral("Devil"));
+    ASSERT_NE(devil, nullptr);
+    EXPECT_EQ(devil->foe()->difficulty, Difficulty::out_of_reach);
+    EXPECT_TRUE(devil->accessibleDescription().contains(QStringLiteral("out of reach")));
+}
+
+// Return presses the control with the focus, as Space does: a foe's tile or the footer's.
+TEST_F(SingleFightTest, ReturnPressesTheFocusedButton) {
+    struct Case {
+        const char* button;
+        Qt::Key key;
+        ScreenKind screen;
+    };
+    for (const Case& c : {Case{"Wolf", Qt::Key_Return, ScreenKind::Battle},
+                          Case{"Red Bat", Qt::Key_Enter, ScreenKind::Battle},
+                          Case{"MainMenu", Qt::Key_Return, ScreenKind::MainMenu},
+                          Case{"NewStory", Qt::Key_Return, ScreenKind::StoryMode}}) {
+        SCOPED_TRACE(c.button);
+        SingleFightScreen& game = open_screen();
+        auto* button = game.findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+        QTest::keyClick(button, c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(navigator.current_kind(), c.screen);
+    }
+    EXPECT_EQ(ends, 0);
+}
+
 TEST_F(SingleFightTest, EscapeEndsTheProgramAtOnce) {
     SingleFightScreen& game = open_screen();
     game.enemy_buttons().front()->setFocus();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "ui/frontend/app.h"
 #include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
+#include "ui/kit/help_pages.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/translations.h"
 
@@ -61,6 +63,35 @@ TEST(TranslatedGame, BattleLogReadsInGermanWhileTheConsoleAndTheIdsStayEnglish) 
     EXPECT_EQ(engine.active()->char_name, "Blue Mage");
     EXPECT_EQ(card_name(*world.cards.find("add_2_red")), QStringLiteral("+2 Rot"));
     EXPECT_EQ(character_text("Red Bat"), QStringLiteral("Rote Fledermaus"));
+}
+
+// The help names the game's buttons by what they say: one word for each in German too, so a
+// player looks for the button the help names and finds it.
+TEST(TranslatedGame, TheHelpNamesEveryButtonAsTheButtonReads) {
+    ASSERT_TRUE(german_loaded);
+    QString help;
+    for (const HelpPage& page : help_pages()) {
+        help += page.html(64);
+    }
+    const struct {
+        const char* context;
+        const char* caption;
+    } buttons[] = {
+        {"kv::MainMenu", "New Game"},       {"kv::MainMenu", "Load Game"},
+        {"kv::MainMenu", "Single Fight"},   {"kv::CharacterPanel", "View Deck"},
+        {"kv::CharacterPanel", "Shop"},     {"kv::CardLibrary", "Edit Deck"},
+        {"kv::BattleScreen", "End Turn"},   {"kv::BattleScreen", "Undo"},
+        {"kv::HowToPlayPopup", "Previous"}, {"kv::HowToPlayPopup", "Next"},
+    };
+    for (const auto& button : buttons) {
+        const QString shown = QCoreApplication::translate(button.context, button.caption);
+        SCOPED_TRACE(shown.toStdString());
+        EXPECT_NE(shown, QString::fromLatin1(button.caption)) << "translated";
+        EXPECT_TRUE(help.contains(QStringLiteral("<b>%1</b>").arg(shown)))
+            << "the help calls the button otherwise";
+    }
+    // The shop is no "Laden" beside "Speichern", which reads as loading.
+    EXPECT_NE(QCoreApplication::translate("kv::CharacterPanel", "Shop"), QStringLiteral("Laden"));
 }
 
 TEST(TranslatedGame, EnglishAndLanguagesWithoutATranslationLoadNothing) {

@@ -393,17 +393,21 @@ TEST_F(HandCardTest, AClickOnARefusedCardShakesItOnceAndPlaysNothing) {
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(refused.count(), 1) << "beside the card is not on it";
 
-    // Cards that are not refused, or not the player's, say nothing.
+    // A card of the enemy's hand tells that it is not the player's, and keeps still.
     activate(CharacterType::enemy, 4, {});
     refresh(card, *view);
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, view->rect().center());
+    EXPECT_EQ(refused.count(), 2);
+    EXPECT_FALSE(view->refusal_running());
+    EXPECT_EQ(view->refusal_text(), QStringLiteral("In the enemy's hand"));
+    // A card that is not refused says nothing.
     Card& shop_card = make("teal_basic_attack");
     shop_card.disabled = true;  // a price the shopper cannot pay
     shop_card.disable_overlay_visibility();
     auto shop_view = show(shop_card);
     QSignalSpy shop_refused(shop_view.get(), &CardView::refusal_shown);
     QTest::mouseClick(shop_view.get(), Qt::LeftButton, {}, shop_view->rect().center());
-    EXPECT_EQ(refused.count(), 1);
+    EXPECT_EQ(refused.count(), 2);
     EXPECT_EQ(shop_refused.count(), 0);
 }
 

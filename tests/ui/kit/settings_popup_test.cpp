@@ -17,8 +17,11 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 
+#include "rules/core/game_modes.h"
 #include "rules/core/story_record.h"
+#include "support/recording_sound_board.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
@@ -130,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(Screens, OpenSettings,
                              return std::string(opening.param.name);
                          });
 
+// In a battle, which has no Settings button: Ctrl+, is no battle key, and the battle takes no
+// key while the settings lie over it. A pace chosen while the enemy waits holds at once.
+TEST_F(SettingsPopupTest, InABattleCtrlCommaOpensThemAndANewPaceHoldsFromTheNextPass) {
+    ASSERT_TRUE(active);
+    ASSERT_TRUE(begin_single_fight(w.g, "Red Bat"));  // slower than every mage
+    auto* battle = static_cast<BattleScreen*>(open(ScreenKind::Battle));
+    BattleEngine& engine = battle->engine();
+    for (int mage = 0; mage < 3; ++mage) {
+        ASSERT_TRUE(engine.active()->is_mage());
+        key(Qt::Key_Comma, Qt::ControlModifier);
+        ASSERT_TRUE(popup_shown());
+        EXPECT_EQ(popup()->parentWidget(), battle);
+        key(Qt::Key_R);  // the battle's keys wait beneath the settings
+        EXPECT_EQ(w.g.mana.red, 0);
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(popup_shown());
+        EXPECT_FALSE(engine.menu_popup().visible) << "Escape closed the settings alone";
+        key(Qt::Key_R);
+        key(Qt::Key_R);
+        key(Qt::Key_E);
+        w.g.mana.red = 0;
+    }
+    ASSERT_FALSE(engine.active()->is_mage());
+    ASSERT_TRUE(battle->enemy_pause_waiting());
+    ASSERT_NE(battle->enemy_pause_timer(), nullptr);
+    EXPECT_EQ(battle->enemy_pause_timer()->interval(), 1500);
+
+    key(Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(popup_shown());
+    QTest::mouseClick(popup()->pace_button(EnemyPace::fast), Qt::LeftButton);
+    ASSERT_TRUE(battle->enemy_pause_timer()->isActive());
+    EXPECT_LE(battle->enemy_pause_timer()->remainingTime(), 500) << "the pause under way";
+    const int ap = engine.enemy().ap_current;
+    QTest::mouseClick(popup()->pace_button(EnemyPace::instant), Qt::LeftButton);
+    EXPECT_FALSE(battle->enemy_pause_timer()->isActive());
+    QApplication::processEvents();
+    EXPECT_LT(engine.enemy().ap_current, ap) << "the next pass ran without waiting";
+}
+
 TEST_F(SettingsPopupTest, CtrlCommaDoesNothingWhileAPopupIsOnTop) {
     ASSERT_TRUE(active);
     open(ScreenKind::MainMenu);
@@ -158,6 +200,7 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
                                          p.volume_slider(),
                                          p.mute_box(),
                                          p.show_odds_box(),
+                                         p.show_tips_box(),
                                          p.close_button()};
     for (std::size_t i = 1; i <= stops.size(); ++i) {
         key(Qt::Key_Tab);
@@ -200,6 +243,9 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
     key(Qt::Key_Tab);
     key(Qt::Key_Space);
     EXPECT_TRUE(now().show_odds);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    EXPECT_FALSE(now().show_tips) << "the tips switched off";
 
     // Kept: a new popup, as on the next start, shows the same choices.
     key(Qt::Key_Tab);
@@ -211,6 +257,7 @@ TEST_F(SettingsPopupTest, EveryControlWorksFromTheKeyboardAndTakesEffectAtOnce) 
     EXPECT_EQ(fresh.volume_slider()->value(), 100);
     EXPECT_TRUE(fresh.mute_box()->isChecked());
     EXPECT_TRUE(fresh.show_odds_box()->isChecked());
+    EXPECT_FALSE(fresh.show_tips_box()->isChecked());
     EXPECT_EQ(ends, 0);
 }
 
@@ -226,6 +273,46 @@ TEST_F(SettingsPopupTest, ShowsAChangeMadeElsewhereWhileItIsOpen) {
     EXPECT_TRUE(popup()->mute_box()->isChecked());
     EXPECT_EQ(popup()->volume_slider()->value(), 35);
     EXPECT_EQ(now().volume, 35) << "showing the change changed nothing back";
+}
+
+// Moving the volume plays a short sound at the new level, so the player hears what was chosen;
+// it moves in steps of 5 however it is moved.
+TEST_F(SettingsPopupTest, TheVolumeMovesInStepsOfFiveAndIsHeardAtItsNewLevel) {
+    open(ScreenKind::MainMenu);
+    QTest::mouseClick(settings_button(), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(popup_shown());
+    QSlider* volume = popup()->volume_slider();
+    volume->setFocus(Qt::TabFocusReason);
+    testing::RecordingSoundBoard board;
+    ASSERT_EQ(now().volume, 80);
+
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(now().volume, 85);
+    EXPECT_EQ(board.played.size(), 1u) << "one preview";
+    EXPECT_NEAR(board.level, sound_level(85), 1e-9) << "heard at the new level";
+    key(Qt::Key_Left);
+    EXPECT_EQ(now().volume, 80);
+    EXPECT_EQ(board.played.size(), 2u);
+
+    // Dragged, the level follows in steps, and is heard once the slider is let go.
+    volume->setSliderDown(true);
+    volume->setValue(37);
+    volume->setValue(43);
+    EXPECT_EQ(now().volume, 45);
+    EXPECT_EQ(volume->value(), 45);
+    EXPECT_EQ(board.played.size(), 2u) << "nothing while dragging";
+    volume->setSliderDown(false);
+    ASSERT_EQ(board.played.size(), 3u);
+    EXPECT_NEAR(board.level, sound_level(45), 1e-9);
+
+    // Muted, the preview is silent too.
+    Preferences p = now();
+    p.muted = true;
+    Settings::current().set(p);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(now().volume, 40);
+    EXPECT_EQ(board.played.size(), 3u);
 }
 
 // The mute key on the game's own window, over each screen and whatever lies on top of it.

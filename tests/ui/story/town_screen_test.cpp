@@ -14,6 +14,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -28,6 +30,7 @@
 #include "ui/library/card_library.h"
 #include "ui/story/shop_panel.h"
 #include "ui/story/statistics_popup.h"
+#include "ui/story/story_ending.h"
 
 namespace kv {
 namespace {
@@ -139,9 +142,76 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
             EXPECT_EQ(button->objectName().toStdString(), w.g.characters.story_mode_enemies[n]);
             enabled += button->isEnabled() ? 1 : 0;
             EXPECT_EQ(button->isEnabled(), static_cast<int>(n) <= c.next) << n;
+            // Every rung, locked ones too, tells the foe's points, speed and difficulty.
+            const Record* record = w.g.characters.enemy_record(button->objectName().toStdString());
+            ASSERT_TRUE(button->foe().has_value()) << n;
+            EXPECT_EQ(button->foe()->hp, record->at("hp_max").get<int>());
+            EXPECT_EQ(button->foe()->speed, record->at("speed").get<int>());
+            EXPECT_EQ(button->foe()->difficulty,
+                      enemy_difficulty(button->objectName().toStdString()));
         }
         EXPECT_EQ(enabled, c.enabled);
     }
+}
+
+// The victory over the last rung comes back to a town that greets the ending: the ladder
+// conquered, the story's counts, the road complete. Once: the story goes on as before.
+TEST_F(TownTest, BeatingTheLastRungEndsWithAMomentOfItsOwn) {
+    story_at(10);
+    w.g.story_mode_details.total_wins = 14;
+    w.g.story_mode_details.battles_started = 17;
+    w.g.story_mode_details.mage("red_mage")->total_damage_dealt = 400;
+    w.g.story_mode_details.mage("blue_mage")->total_damage_dealt = 250;
+    w.g.ladder_conquered_now = true;
+    TownScreen& town = open_town();
+    EXPECT_FALSE(w.g.ladder_conquered_now) << "greeted once";
+    StoryEnding* ending = town.ending();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->isVisible());
+    const QString said = ending->text()->text();
+    for (const char* part : {"Victories: 14", "Battles started: 17", "Damage dealt: 650",
+                             "every rung can be fought again"}) {
+        EXPECT_TRUE(said.contains(QLatin1String(part))) << part << " in " << said.toStdString();
+    }
+    EXPECT_EQ(town.findChild<QLabel*>(QStringLiteral("EnemyLadderTitle"))->text(),
+              QStringLiteral("Enemy Ladder \u2013 conquered"));
+    EXPECT_EQ(town.journey()->findChild<QLabel*>(QStringLiteral("JourneyText"))->text(),
+              QStringLiteral("Every foe on the ladder beaten!"));
+    ASSERT_EQ(town.enemy_buttons().size(), 10u);
+    for (LadderButton* rung : town.enemy_buttons()) {
+        EXPECT_TRUE(rung->isEnabled()) << "every rung can be fought again";
+        EXPECT_EQ(rung->standing(), LadderStanding::beaten);
+    }
+    QTest::keyClick(ending->onwards_button(), Qt::Key_Return);
+    EXPECT_FALSE(ending->isVisible());
+
+    TownScreen& again = open_town();
+    EXPECT_EQ(again.ending(), nullptr) << "the next visit is the town as ever";
+}
+
+// A long ladder keeps the foe to beat next in view: when the town opens, and when the shop
+// slides back out.
+TEST_F(TownTest, TheLadderKeepsTheNextFoeInViewAfterTheShop) {
+    story_at(7);
+    TownScreen& town = open_town();
+    QCoreApplication::processEvents();
+    LadderButton* next = town.enemy_buttons().at(7);
+    ASSERT_EQ(next->standing(), LadderStanding::next);
+    auto* scroll = town.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto in_view = [&] {
+        const QRect shown(next->mapTo(scroll->viewport(), QPoint(0, 0)), next->size());
+        return scroll->viewport()->rect().contains(shown);
+    };
+    ASSERT_TRUE(in_view()) << "opened on the next foe";
+
+    CharacterPanel* red = town.mage_panels()[1];
+    emit red->shop_pressed(&red->character());
+    town.panels().finish_slides();
+    QTest::mouseClick(town.shop()->back_button(), Qt::LeftButton);
+    town.panels().finish_slides();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(in_view()) << "scrolled to " << scroll->verticalScrollBar()->value();
 }
 
 TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {
