@@ -30,15 +30,20 @@ fail() {
   exit 1
 }
 
+# A save's temporary file cut short before the first copy starts: the copy that holds the lock
+# clears it once it has started, and only then is a save of its own under way.
+leftover="$folders/data/kestrelvaine/kestrelvaine_save_1.json.Zz99Yy"
+echo '{"empty": true}' > "$leftover"
 "$program" > /dev/null 2> "$folders/first.err" &
 first=$!
 # The first copy listens once it holds the lock.
 for _ in $(seq 300); do
-  [[ -S "$folders/runtime/kestrelvaine.socket" ]] && break
+  [[ -S "$folders/runtime/kestrelvaine.socket" && ! -e "$leftover" ]] && break
   kill -0 "$first" 2> /dev/null || fail "the first copy ended on its own"
   sleep 0.1
 done
 [[ -S "$folders/runtime/kestrelvaine.socket" ]] || fail "the first copy never listened"
+[[ ! -e "$leftover" ]] || fail "the first copy did not clear a save cut short"
 
 # A save of the first copy under way, as the second one starts.
 temporary="$folders/data/kestrelvaine/kestrelvaine_save_0.json.Ab12Cd"
