@@ -43,6 +43,15 @@ void BattleEngine::start() {
     }
     // Before the first turn: a fast enemy acts at once, and its hits count in the story.
     story_at_start_ = story() ? g_.story_mode_details : Record();
+    if (journal_) {
+        journal_->game_version = g_.game_version;
+        journal_->generator = g_.rng.state();
+        journal_->story = story();
+        journal_->story_record = story_at_start_;
+        journal_->party = Record::object();
+        journal_->enemy = *g_.chosen_enemy;
+        journal_->actions.clear();
+    }
     g_.pre_battle_reset();
     g_.in_battle = true;
     new_party();
@@ -94,6 +103,8 @@ void BattleEngine::new_party() {
         return *g_.characters.default_mage(mage_color);
     };
     auto build = [&](const char* mage_color) {
+        if (journal_)
+            journal_->party[mage_color] = record(mage_color);
         return std::make_shared<Character>(CharacterType::mage, record(mage_color), g_.cards,
                                            g_.rng);
     };
@@ -335,6 +346,10 @@ bool BattleEngine::press_card(Card& card) {
     if (std::find(hand.begin(), hand.end(), &card) == hand.end()) {
         return false;
     }
+    note({JournalAction::Kind::hand_card,
+          static_cast<std::size_t>(std::find(hand.begin(), hand.end(), &card) - hand.begin()),
+          card.card_id,
+          {}});
     card.press();
     card_played_func(card);
     return true;
@@ -345,6 +360,7 @@ bool BattleEngine::bonus_action(ManaColor color) {
     if (character == nullptr || !character->is_mage() || !controls_.bonus) {
         return false;
     }
+    note({JournalAction::Kind::bonus, 0, {}, color});
     apply_bonus_action(color);
     return true;
 }
@@ -368,6 +384,7 @@ bool BattleEngine::undo() {
         g_.current_turn_completed_actions.empty()) {
         return false;
     }
+    note({JournalAction::Kind::undo, 0, {}, {}});
     Character& mage = *character;
     Record& record = g_.story_mode_details;
     if (story())
@@ -415,6 +432,7 @@ bool BattleEngine::press_end_turn() {
     if (character == nullptr || !character->is_mage() || !controls_.end_turn) {
         return false;
     }
+    note({JournalAction::Kind::end_turn, 0, {}, {}});
     on_end_turn_pressed();
     return true;
 }
