@@ -1,6 +1,10 @@
 # Sourced by the benchmark scripts once `platforms` is set: a scratch folder, removed on exit,
 # and for the xcb platform with no DISPLAY set, an Xvfb of its own, stopped on exit.
 scratch="$(mktemp -d)"
+# A runtime folder of the runs' own: with the player's, a game already running there would
+# take each start as a second one, which only shows the first and ends.
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 xvfb_pid=""
 cleanup() {
   if [[ -n "$xvfb_pid" ]]; then

@@ -23,6 +23,7 @@
 #include "ui/frontend/app.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
+#include "ui/kit/settings.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
 
@@ -40,9 +41,7 @@ int main(int argc, char* argv[]) {
     }
     // Preferences of the run's own, the game's defaults, never the player's.
     const QTemporaryDir preferences;
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, preferences.path());
-    }
+    kv::keep_settings_in(preferences.path());
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     QApplication::setApplicationDisplayName(QStringLiteral("Kestrelvaine"));

@@ -2,6 +2,7 @@
 //
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S
 //                    [--policy greedy|search] [--rollouts R] [--format lines|table]
+//   kestrelvaine-sim --help | --version
 //
 // The mages play by the simulator's greedy policy, or by the advisor's search over each
 // turn with R rollouts a turn. The table is the balance table's Markdown, with each win
@@ -23,11 +24,16 @@
 
 namespace {
 
+void write_usage(std::ostream& out) {
+    out << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n"
+        << "                        [--policy greedy|search] [--rollouts R]"
+           " [--format lines|table]\n"
+        << "       kestrelvaine-sim --help | --version\n";
+}
+
 int usage(const std::string& problem) {
-    std::cerr << "kestrelvaine-sim: " << problem << "\n"
-              << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n"
-              << "                        [--policy greedy|search] [--rollouts R]"
-                 " [--format lines|table]\n";
+    std::cerr << "kestrelvaine-sim: " << problem << "\n";
+    write_usage(std::cerr);
     return 2;
 }
 
@@ -61,6 +67,17 @@ int main(int argc, char* argv[]) {
     std::string format = "lines";
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        // Asked for, the usage and the version go to standard output, and are no error.
+        if (arg == "--help" || arg == "-h") {
+            std::cout << "kestrelvaine-sim: runs automated single fights and prints how the"
+                         " mages fare\n";
+            write_usage(std::cout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "kestrelvaine-sim " << KV_VERSION << "\n";
+            return 0;
+        }
         if (i + 1 >= argc)
             return usage("missing value after " + arg);
         std::string value = argv[++i];

@@ -15,7 +15,8 @@ source_dir="${4:?$usage}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 scratch="$(cd "$scratch" && pwd -P)"
-mkdir -p "$scratch/home" "$scratch/empty"
+mkdir -p "$scratch/home/runtime" "$scratch/empty"
+chmod 700 "$scratch/home/runtime"
 
 "$cmake" --install "$build" --prefix "$scratch/staged" > /dev/null
 mv "$scratch/staged" "$scratch/moved"
@@ -34,7 +35,8 @@ while IFS='|' read -r name run data_dirs expected; do
   if ! KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1 QT_QPA_PLATFORM=offscreen \
     QT_LOGGING_RULES="kestrelvaine.paths.info=true" QT_MESSAGE_PATTERN="%{category}: %{message}" \
     XDG_DATA_HOME="$scratch/home/data" XDG_CONFIG_HOME="$scratch/home/config" \
-    XDG_CACHE_HOME="$scratch/home/cache" XDG_DATA_DIRS="$data_dirs" \
+    XDG_CACHE_HOME="$scratch/home/cache" XDG_RUNTIME_DIR="$scratch/home/runtime" \
+    XDG_DATA_DIRS="$data_dirs" \
     timeout 60 "$run" > /dev/null 2> "$log"; then
     echo "$name: the game did not end cleanly after its first frame" >&2
     cat "$log" >&2

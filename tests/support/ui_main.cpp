@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "ui/kit/application.h"
+#include "ui/kit/settings.h"
 
 int main(int argc, char** argv) {
     // Two screens side by side, 1920x1080 each, the left one primary: the game's window fits
@@ -25,9 +26,7 @@ int main(int argc, char** argv) {
     // Preferences of this run's own, from the defaults: the test runs in parallel would
     // otherwise share one file, and one run's choices would leak into the next.
     const QTemporaryDir preferences;
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, preferences.path());
-    }
+    kv::keep_settings_in(preferences.path());
     kv::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
     ::testing::InitGoogleTest(&argc, argv);

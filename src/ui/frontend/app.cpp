@@ -8,9 +8,11 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include "rules/core/globals.h"
 #include "ui/battle/battle_screen.h"
@@ -67,7 +69,7 @@ class GameWindow : public QMainWindow {
 App::App(Globals& g) : g_(g), window_(std::make_unique<GameWindow>()) {
     window_->setObjectName(QStringLiteral("Kestrelvaine"));
     window_->setWindowTitle(QStringLiteral("Kestrelvaine"));
-    window_->setMinimumSize(1024, 640);
+    window_->setMinimumSize(kMinimumWindowSize);
     window_->resize(1280, 720);
 
     navigator_ = new Navigator(window_.get());
@@ -93,16 +95,87 @@ void App::remember_window() {
     remember_window(open_settings_file);
 }
 
-void App::remember_window(std::function<std::unique_ptr<QSettings>()> open_settings) {
+namespace {
+
+// Tells of every move, resize and change of state of the window it watches.
+class PlaceWatcher : public QObject {
+  public:
+    PlaceWatcher(QWidget* window, std::function<void()> changed)
+        : QObject(window), changed_(std::move(changed)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange) {
+            changed_();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> changed_;
+};
+
+}  // namespace
+
+void App::remember_window(std::function<std::unique_ptr<QSettings>()> open_settings, int rest_ms) {
     open_settings_ = std::move(open_settings);
-    static_cast<GameWindow*>(window_.get())->closed = [this] { keep_window_place(); };
-    QObject::connect(navigator_, &Navigator::program_ending, window_.get(),
+    place_timer_ = new QTimer(window_.get());
+    place_timer_->setSingleShot(true);
+    place_timer_->setInterval(rest_ms);
+    QObject::connect(place_timer_, &QTimer::timeout, window_.get(),
                      [this] { keep_window_place(); });
+    new PlaceWatcher(window_.get(), [this] { window_place_changed(); });
+    // Keeping the place writes the settings file, which Qt flushes to the disk: done at the
+    // end only for a change not kept yet.
+    const auto keep_unkept = [this] {
+        if (place_timer_->isActive()) {
+            keep_window_place();
+        }
+    };
+    static_cast<GameWindow*>(window_.get())->closed = keep_unkept;
+    QObject::connect(navigator_, &Navigator::program_ending, window_.get(), keep_unkept);
+}
+
+QString App::window_place() const {
+    const QRect place = window_->normalGeometry();
+    return QStringLiteral("%1 %2 %3 %4 %5")
+        .arg(place.x())
+        .arg(place.y())
+        .arg(place.width())
+        .arg(place.height())
+        .arg(static_cast<int>(window_->windowState() & ~Qt::WindowMinimized));
+}
+
+void App::window_place_changed() {
+    if (window_place() == kept_place_) {
+        place_timer_->stop();
+    } else {
+        place_timer_->start();
+    }
 }
 
 void App::keep_window_place() {
-    if (open_settings_) {
-        window_memory::save(*window_, *open_settings_());
+    place_timer_->stop();
+    if (!open_settings_) {
+        return;
+    }
+    if (const std::unique_ptr<QSettings> file = open_settings_()) {
+        window_memory::save(*window_, *file);
+    }
+    kept_place_ = window_place();
+}
+
+void App::fit_minimum_size() {
+    QSize least = kMinimumWindowSize;
+    if (const QScreen* screen = window_->screen()) {
+        // The frame (known once the window is shown) takes room of the screen's too.
+        const QSize frame = window_->frameGeometry().size() - window_->geometry().size();
+        least = least.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    if (least != window_->minimumSize()) {
+        window_->setMinimumSize(least);
     }
 }
 
@@ -135,7 +208,20 @@ class FirstPaintWatcher : public QObject {
 
 void App::start(ScreenKind first, std::function<void()> after_first_frame) {
     if (open_settings_) {
-        window_memory::restore(*window_, *open_settings_());
+        if (const std::unique_ptr<QSettings> file = open_settings_()) {
+            if (window_memory::restore(*window_, *file)) {
+                kept_place_ = window_place();
+            }
+        }
+    }
+    fit_minimum_size();
+    const bool restored = !kept_place_.isEmpty();
+    if (!restored) {
+        // The first size, on a screen with less room than it (a small one, or one scaled
+        // up), becomes the room there is.
+        if (const QScreen* screen = window_->screen()) {
+            window_->resize(window_->size().boundedTo(screen->availableGeometry().size()));
+        }
     }
     // The navigator takes the window's size now, so the first screen is made at the size it
     // is shown at and laid out once.
@@ -148,6 +234,15 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
                               std::move(after_first_frame));
     }
     window_->show();
+    fit_minimum_size();
+    window_memory::keep_on_screen(*window_);
+    if (restored) {
+        kept_place_ = window_place();
+    }
+    if (QWindow* handle = window_->windowHandle()) {
+        QObject::connect(handle, &QWindow::screenChanged, window_.get(),
+                         [this] { fit_minimum_size(); });
+    }
 }
 
 }  // namespace kv

@@ -1,9 +1,13 @@
 #include "ui/frontend/window_memory.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
+#include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QSettings>
+#include <QVariant>
 #include <QWidget>
 
 namespace kv::window_memory {
@@ -14,15 +18,25 @@ const QString kGeometry = QStringLiteral("window/geometry");
 const QString kNormalGeometry = QStringLiteral("window/normal_geometry");
 const QString kState = QStringLiteral("window/state");
 
-// A screen there is now shows the middle of the place: the window comes back where it was.
-bool on_a_screen(const QRect& place) {
+// The screen there is now that shows the middle of the place, if any.
+QScreen* screen_showing(const QRect& place) {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens) {
+    for (QScreen* screen : screens) {
         if (screen->geometry().contains(place.center())) {
-            return true;
+            return screen;
         }
     }
-    return false;
+    return nullptr;
+}
+
+// `place` made to fit `area` wholly: no larger than it, no smaller than `least` (itself no
+// larger than the area), and moved in from any edge it crosses.
+QRect fitted(QRect place, const QRect& area, QSize least) {
+    least = least.boundedTo(area.size());
+    place.setSize(place.size().boundedTo(area.size()).expandedTo(least));
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top(), std::min(place.top(), area.bottom() + 1 - place.height())));
+    return place;
 }
 
 Qt::WindowStates state_named(const QString& name) {
@@ -47,24 +61,49 @@ QString state_name(Qt::WindowStates state) {
 
 }  // namespace
 
-void restore(QWidget& window, const QSettings& stored) {
-    const QByteArray geometry = stored.value(kGeometry).toByteArray();
-    const QRect place = stored.value(kNormalGeometry).toRect();
-    if (geometry.isEmpty() || !place.isValid()) {
+bool restore(QWidget& window, const QSettings& stored) {
+    // Anything but a place of a positive size (a text, a number) is as if nothing were kept.
+    const QVariant kept = stored.value(kNormalGeometry);
+    const QRect place = kept.typeId() == QMetaType::QRect ? kept.toRect() : QRect();
+    if (!place.isValid()) {
+        return false;
+    }
+    QScreen* screen = screen_showing(place);
+    // A place that no screen shows: the window is not moved, so the platform puts it on the
+    // primary screen as on a first run.
+    const bool shown_there = screen != nullptr;
+    if (!shown_there) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    const QRect fit = screen != nullptr
+                          ? fitted(place, screen->availableGeometry(), window.minimumSize())
+                          : place;
+    if (shown_there) {
+        window.setGeometry(fit);
+    } else {
+        window.resize(fit.size());
+    }
+    const Qt::WindowStates others =
+        window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
+    window.setWindowState(others | state_named(stored.value(kState).toString()));
+    return true;
+}
+
+void keep_on_screen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || (window.windowState() &
+                              (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         return;
     }
-    if (!on_a_screen(place) || !window.restoreGeometry(geometry)) {
-        // The default place: the window is not moved, so the platform puts it on the primary
-        // screen as on a first run.
-        QSize size = place.size();
-        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-            size = size.boundedTo(primary->availableGeometry().size());
-        }
-        window.resize(size.expandedTo(window.minimumSize()));
+    const QRect area = screen->availableGeometry();
+    const QRect outside = window.frameGeometry();
+    if (area.contains(outside)) {
+        return;
     }
-    const Qt::WindowStates kept =
-        window.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized);
-    window.setWindowState(kept | state_named(stored.value(kState).toString()));
+    const QRect inside = window.geometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                         outside.right() - inside.right(), outside.bottom() - inside.bottom());
+    window.setGeometry(fitted(inside, area.marginsRemoved(frame), window.minimumSize()));
 }
 
 void save(const QWidget& window, QSettings& stored) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QObject>
+#include <QString>
 
 class QAbstractAnimation;
 class QSettings;
@@ -12,7 +13,13 @@ namespace kv {
 
 // The one file every stored preference lives in: kestrelvaine/kestrelvaine.conf in the
 // per-user config folder (XDG_CONFIG_HOME). The window's size and place are kept there too.
+// Null when something that is not a file is there (told of once): the game then neither
+// reads nor keeps its preferences.
 std::unique_ptr<QSettings> open_settings_file();
+QString settings_file_path();
+// For a test program or a tool: the preferences are kept under `folder` in place of the
+// per-user config folder from now on.
+void keep_settings_in(const QString& folder);
 
 // How long the enemy waits after each pass of its turn.
 enum class EnemyPace { normal, fast, instant };
@@ -29,8 +36,13 @@ struct Preferences {
     bool operator!=(const Preferences& other) const { return !(*this == other); }
 };
 
-// The preferences of this run, read once from the per-user config folder (QSettings) and
-// written back on every change. Widgets read them when they act, or listen to `changed`.
+// The preferences `stored` holds. A value out of range or of the wrong kind (a volume of
+// "1e9", reduced motion "maybe") gives that preference's default.
+Preferences read_preferences(const QSettings& stored);
+
+// The preferences of this run, read once from the per-user config folder (QSettings); on
+// every change the values that changed are written back, and only those. Widgets read them when
+// they act, or listen to `changed`.
 class Settings : public QObject {
     Q_OBJECT
 

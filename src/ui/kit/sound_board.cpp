@@ -122,40 +122,55 @@ double sound_level(int volume) {
 }
 
 QString sound_file_problem(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) {
+    // Looked at before it is opened: a FIFO would hold the game until something wrote to it.
+    const QFileInfo info(path);
+    if (!info.exists()) {
         return QStringLiteral("missing");
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!info.isFile()) {
+        return QStringLiteral("not a file");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return QStringLiteral("unreadable");
     }
     // The effects are short: a file many times their size is no sound of the game's.
     constexpr qint64 kMostBytes = 8 * 1024 * 1024;
-    const QByteArray bytes = file.read(kMostBytes + 1);
-    if (bytes.size() > kMostBytes) {
+    const qint64 size = file.size();
+    if (size > kMostBytes) {
         return QStringLiteral("too large");
     }
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") {
+    // Only the headers are read: the RIFF header, each chunk's id and length, and the format.
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") {
         return QStringLiteral("not a WAV file");
     }
     bool format_ok = false;
     bool format_seen = false;
     // The chunks after the header, each an id, a length and its bytes (padded to even).
-    for (qsizetype at = 12; at + 8 <= bytes.size();) {
-        const QByteArray id = bytes.mid(at, 4);
-        const qsizetype length = le32(bytes, at + 4);
-        const qsizetype body = at + 8;
-        if (length > bytes.size() - body) {
+    for (qint64 at = 12; at + 8 <= size;) {
+        const QByteArray head = file.seek(at) ? file.read(8) : QByteArray();
+        if (head.size() < 8) {
+            return QStringLiteral("unreadable");
+        }
+        const QByteArray id = head.left(4);
+        const qint64 length = le32(head, 4);
+        const qint64 body = at + 8;
+        if (length > size - body) {
             return QStringLiteral("cut short");
         }
         if (id == "fmt ") {
             if (length < 16) {
                 return QStringLiteral("damaged");
             }
-            const std::uint16_t encoding = le16(bytes, body);
-            const std::uint16_t channels = le16(bytes, body + 2);
-            const std::uint32_t rate = le32(bytes, body + 4);
-            const std::uint16_t bits = le16(bytes, body + 14);
+            const QByteArray fmt = file.read(16);
+            if (fmt.size() < 16) {
+                return QStringLiteral("unreadable");
+            }
+            const std::uint16_t encoding = le16(fmt, 0);
+            const std::uint16_t channels = le16(fmt, 2);
+            const std::uint32_t rate = le32(fmt, 4);
+            const std::uint16_t bits = le16(fmt, 14);
             format_seen = true;
             format_ok = (encoding == 1 || encoding == 0xFFFE) && channels >= 1 && channels <= 2 &&
                         rate >= 8000 && rate <= 192000 &&

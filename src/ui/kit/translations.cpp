@@ -9,6 +9,7 @@
 #include "rules/core/globals.h"
 #include "rules/data/card_catalogue.h"
 #include "ui/kit/app_paths.h"
+#include "ui/kit/plain_file.h"
 
 namespace kv {
 
@@ -22,15 +23,32 @@ QString translated(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
 }
 
+// The files QTranslator looks for a language in, the most particular first (de_DE, then de).
+// It passes over anything there that is not a file, a FIFO included; the player is told.
+void tell_of_what_is_not_a_file(const QLocale& language, const QString& folder) {
+    for (QString name : language.uiLanguages()) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (;;) {
+            may_open(folder + QStringLiteral("/kestrelvaine_") + name + QStringLiteral(".qm"),
+                     "translation file");
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            if (cut <= 0) {
+                break;
+            }
+            name.truncate(cut);
+        }
+    }
+}
+
 }  // namespace
 
-bool load_translations(QCoreApplication& app, const QLocale& locale) {
-    const QString folder = translations_folder();
+bool load_translations(QCoreApplication& app, const QLocale& locale, const QString& folder) {
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English || language.language() == QLocale::C) {
             return false;
         }
+        tell_of_what_is_not_a_file(language, folder);
         auto* game = new QTranslator(&app);
         if (!game->load(language, QStringLiteral("kestrelvaine"), QStringLiteral("_"), folder)) {
             delete game;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "rules/core/wording.h"
+#include "ui/kit/app_paths.h"
 
 class QCoreApplication;
 
@@ -20,7 +21,10 @@ struct CardDefinition;
 // for that language (the standard dialogs' buttons) when it is there too. The languages are
 // tried in the player's order of preference; English, the language the game is written in,
 // needs no file and ends the search. Gives whether a translation of the game was loaded.
-bool load_translations(QCoreApplication& app, const QLocale& locale = QLocale::system());
+// The game's are looked for in `folder`; anything there in a translation's place that is not
+// a file is passed over, and told of once.
+bool load_translations(QCoreApplication& app, const QLocale& locale = QLocale::system(),
+                       const QString& folder = translations_folder());
 
 // The wording the rules write the player's texts with: each through Qt's translations, so it
 // reads in the language loaded above, or in English when none was.

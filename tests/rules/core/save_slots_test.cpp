@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -287,6 +288,20 @@ TEST_P(DamagedSlot, IsReportedRefusedAndLeftUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(SaveSlots, DamagedSlot, ::testing::ValuesIn(kDamages),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// Opened to be read, a FIFO in a slot's place would hold the game until something wrote to
+// it: it is looked at first, told of as a damaged slot, and left as it is.
+TEST_F(SaveSlots, AFifoInASlotsPlaceIsDamagedAndLeftAlone) {
+    ASSERT_TRUE(setup_save_slots(w.g));
+    fs::remove(slot(2));
+    ASSERT_EQ(::mkfifo(slot(2).c_str(), 0600), 0);
+    const SlotContents read = read_save_slot(w.g, 2);
+    EXPECT_EQ(read.state, SlotState::damaged);
+    EXPECT_EQ(read.problem, "it is not a file");
+    EXPECT_NE(w.console_text().find("Damaged save file " + slot(2).string()), std::string::npos);
+    EXPECT_FALSE(load_story(w.g, 2));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(slot(2))));
+}
 
 TEST_F(SaveSlots, TheNextEnemyMayStandJustPastTheLadderWhateverItsLength) {
     play_a_little();

@@ -6,9 +6,11 @@ set -euo pipefail
 program="${1:?usage: first_start_test.sh PROGRAM}"
 folders="$(mktemp -d)"
 trap 'rm -rf "$folders"' EXIT
-mkdir -p "$folders/cache" "$folders/config" "$folders/data"
+mkdir -p "$folders/cache" "$folders/config" "$folders/data" "$folders/runtime"
+chmod 700 "$folders/runtime"
 
-if ! KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1 XDG_CACHE_HOME="$folders/cache" \
+if ! KESTRELVAINE_EXIT_AFTER_FIRST_FRAME=1 XDG_RUNTIME_DIR="$folders/runtime" \
+  XDG_CACHE_HOME="$folders/cache" \
   XDG_CONFIG_HOME="$folders/config" XDG_DATA_HOME="$folders/data" \
   timeout 60 "$program" > /dev/null; then
   echo "the program did not end cleanly after its first frame" >&2

@@ -8,9 +8,14 @@ folders="$(mktemp -d)"
 trap 'rm -rf "$folders"' EXIT
 mkdir -p "$folders/cache" "$folders/config" "$folders/data" "$folders/runtime"
 chmod 700 "$folders/runtime"
+# A screen of a player's size: on the offscreen platform's own 800x800 one the window would
+# have to shrink to fit, and that platform says it cannot pass the new size on.
+echo '{"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1920, "height": 1080}]}' \
+  > "$folders/screens.json"
 
 # No sound server to be found, whatever the machine running the test has.
-if ! KESTRELVAINE_EXIT_AFTER_SOUND=1 PULSE_SERVER=unix:/nonexistent/kestrelvaine-test \
+if ! QT_QPA_PLATFORM="offscreen:configfile=$folders/screens.json" \
+  KESTRELVAINE_EXIT_AFTER_SOUND=1 PULSE_SERVER=unix:/nonexistent/kestrelvaine-test \
   XDG_RUNTIME_DIR="$folders/runtime" XDG_CACHE_HOME="$folders/cache" \
   XDG_CONFIG_HOME="$folders/config" XDG_DATA_HOME="$folders/data" \
   timeout 60 "$program" > /dev/null 2> "$folders/said"; then

@@ -2,8 +2,10 @@
 // in the environment the way a German desktop does, then loads the translation of the
 // system's language before its first screen, as main does.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -63,6 +65,27 @@ TEST(TranslatedGame, EnglishAndLanguagesWithoutATranslationLoadNothing) {
     EXPECT_FALSE(load_translations(app, QLocale(QLocale::English, QLocale::UnitedKingdom)));
     EXPECT_FALSE(load_translations(app, QLocale(QLocale::Finnish)));
     EXPECT_FALSE(load_translations(app, QLocale::c()));
+}
+
+// A FIFO where a translation belongs would hold the game before its first frame if it were
+// opened: it is passed over, and the player is told of it once.
+TEST(TranslatedGame, ATranslationThatIsNotAFileIsPassedOverAndToldOfOnce) {
+    testing::TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "kestrelvaine_fi.qm").string());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    static int told = 0;
+    const QtMessageHandler earlier =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QStringLiteral("not a file"))) {
+                ++told;
+            }
+        });
+    auto& app = *QCoreApplication::instance();
+    const QString in = QString::fromStdString(folder.path().string());
+    EXPECT_FALSE(load_translations(app, QLocale(QLocale::Finnish), in));
+    EXPECT_FALSE(load_translations(app, QLocale(QLocale::Finnish), in));
+    qInstallMessageHandler(earlier);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QVariant>
 
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
@@ -51,11 +54,17 @@ class WindowMemory : public ::testing::Test {
             QSettings::IniFormat);
     }
 
-    // A run of the game whose window is remembered, started on its first screen.
-    std::unique_ptr<App> run(ScreenKind first = ScreenKind::Game) {
+    // A run of the game whose window is remembered, started on its first screen. Its place is
+    // kept once it has rested for `rest_ms` after a change: by default only at the end.
+    std::unique_ptr<App> run(ScreenKind first = ScreenKind::Game, int rest_ms = kHour) {
         auto app = std::make_unique<App>(w.g);
         app->navigator().set_end_program_handler([this] { ++ends; });
-        app->remember_window([this] { return settings(); });
+        app->remember_window(
+            [this] {
+                ++settings_opened;
+                return settings();
+            },
+            rest_ms);
         app->start(first);
         settle();
         return app;
@@ -68,9 +77,11 @@ class WindowMemory : public ::testing::Test {
 
     bool anything_kept() const { return settings()->contains(QStringLiteral("window/geometry")); }
 
+    static constexpr int kHour = 60 * 60 * 1000;
     World w;
     TempFolder folder;
     int ends = 0;
+    int settings_opened = 0;
 };
 
 QScreen* screen_named(const char* name) {
@@ -155,6 +166,81 @@ TEST_F(WindowMemory, APlaceOnAScreenNoLongerThereGivesWayToTheDefaultPlace) {
         EXPECT_EQ(window.windowState() & kSizeStates, state);
         close(*app);
     }
+}
+
+// A place kept by a run (an older version, another machine, an editor) that does not fit the
+// screens of this one: the window comes back no smaller than its minimum, no larger than the
+// screen, and wholly on the screen that shows the middle of the place (or on the primary
+// screen when none does).
+struct StoredPlace {
+    const char* what;
+    QVariant place;
+    QSize size;          // the size it comes back at; none: the screen's, frame and all
+    const char* screen;  // the screen it comes back wholly on
+};
+
+class StoredPlaces : public WindowMemory, public ::testing::WithParamInterface<StoredPlace> {};
+
+TEST_P(StoredPlaces, TheWindowComesBackWhollyOnAScreen) {
+    const StoredPlace& c = GetParam();
+    {
+        auto stored = settings();
+        if (c.place.typeId() == QMetaType::QRect) {
+            QWidget plain;
+            plain.setGeometry(c.place.toRect());
+            stored->setValue(QStringLiteral("window/geometry"), plain.saveGeometry());
+        }
+        stored->setValue(QStringLiteral("window/normal_geometry"), c.place);
+        stored->setValue(QStringLiteral("window/state"), QStringLiteral("normal"));
+    }
+    auto app = run();
+    QMainWindow& window = app->window();
+    const QScreen* screen = screen_named(c.screen);
+    ASSERT_NE(screen, nullptr);
+    if (c.size.isValid()) {
+        EXPECT_EQ(window.size(), c.size);
+    } else {
+        EXPECT_EQ(window.frameGeometry().size(), screen->availableGeometry().size());
+    }
+    EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    EXPECT_GE(window.width(), window.minimumWidth());
+    EXPECT_GE(window.height(), window.minimumHeight());
+}
+
+void PrintTo(const StoredPlace& place, std::ostream* out) {
+    *out << place.what;
+}
+
+const StoredPlace kStoredPlaces[] = {
+    {"SmallerThanTheMinimumAndPartlyOffTheLeftEdge", QRect(-300, 200, 625, 582), QSize(1024, 640),
+     "Left"},
+    {"FarLargerThanAnyScreen", QRect(-49000, -49500, 100000, 100000), QSize(), "Left"},
+    {"FarLargerThanAnyScreenAndOffThem", QRect(0, 0, 100000, 100000), QSize(), "Left"},
+    {"OverTheBottomOfTheRightScreen", QRect(2500, 600, 1100, 700), QSize(1100, 700), "Right"},
+    {"AcrossBothScreens", QRect(1500, 100, 1100, 700), QSize(1100, 700), "Right"},
+    {"AWordForAPlace", QStringLiteral("sideways"), QSize(1280, 720), "Left"},
+    {"ANumberForAPlace", 42, QSize(1280, 720), "Left"},
+    {"AnEmptyPlace", QRect(300, 200, 0, 0), QSize(1280, 720), "Left"},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowMemory, StoredPlaces, ::testing::ValuesIn(kStoredPlaces),
+                         [](const ::testing::TestParamInfo<StoredPlace>& place) {
+                             return std::string(place.param.what);
+                         });
+
+// Kept once it has rested, the window's place is not written again at the end: quitting
+// opens no settings file, which Qt would flush to the disk while the player waits.
+TEST_F(WindowMemory, QuittingAfterThePlaceWasKeptWritesNothing) {
+    auto app = run(ScreenKind::Game, 0);
+    app->window().setGeometry(QRect(150, 120, 1300, 750));
+    settle();
+    EXPECT_EQ(settings()->value(QStringLiteral("window/normal_geometry")).toRect(),
+              QRect(150, 120, 1300, 750));
+    const int opened = settings_opened;
+    close(*app);
+    EXPECT_EQ(settings_opened, opened);
 }
 
 // The town asks before a story is lost: a close it refuses keeps nothing, and the answer that

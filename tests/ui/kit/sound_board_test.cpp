@@ -3,6 +3,7 @@
 #include "ui/kit/sound_board.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
 
 #include "support/recording_sound_board.h"
 #include "support/world.h"
@@ -119,7 +121,7 @@ QByteArray format(quint16 encoding) {
 
 struct FileCase {
     const char* name;
-    QByteArray bytes;  // written as the file; "-" for no file at all
+    QByteArray bytes;  // written as the file; "-" for no file at all, "|" for a FIFO
     const char* problem;
 };
 
@@ -143,19 +145,57 @@ TEST(SoundFiles, TheCheckTellsAPlayableFileFromABrokenOne) {
         {"no samples at all", riff(chunk("fmt ", format(1))), "without sound data"},
         {"no format", riff(chunk("LIST", "abcd")), "damaged"},
         {"empty samples", riff(chunk("fmt ", format(1)) + chunk("data", "")), "empty"},
+        // Opened to be read, a FIFO would hold the game until something wrote to it.
+        {"a FIFO", "|", "not a file"},
     };
     TempFolder folder;
     const QDir dir(QString::fromStdString(folder.path().string()));
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".wav"));
-        if (c.bytes != "-") {
+        if (c.bytes == "|") {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (c.bytes != "-") {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.bytes);
         }
         EXPECT_EQ(sound_file_problem(path).toStdString(), c.problem);
     }
+}
+
+// The bytes this process has read from files and pipes so far.
+long long bytes_read() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return -1;
+    }
+    const QList<QByteArray> lines = io.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// The check of a sound file reads its headers, not its samples: reading the whole file made
+// Qt set 16 MiB aside for every sound at the start.
+TEST(SoundFiles, TheCheckReadsTheHeadersAlone) {
+    if (bytes_read() < 0) {
+        GTEST_SKIP() << "this system does not count the bytes a process reads";
+    }
+    TempFolder folder;
+    const QString path = QString::fromStdString((folder.path() / "long.wav").string());
+    const QByteArray samples(4 * 1024 * 1024, '\x10');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(riff(chunk("fmt ", format(1)) + chunk("LIST", "abcd") + chunk("data", samples)));
+    }
+    const long long before = bytes_read();
+    EXPECT_EQ(sound_file_problem(path), QString());
+    EXPECT_LT(bytes_read() - before, 64 * 1024) << "bytes read to check a 4 MiB file";
 }
 
 TEST(SoundFiles, EverySoundOfTheGameIsThereAndPlayable) {
