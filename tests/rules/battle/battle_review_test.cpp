@@ -1,0 +1,206 @@
+#include "rules/battle/battle_review.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/battle/battle_engine.h"
+#include "rules/battle/battle_replay.h"
+#include "rules/battle/simulation.h"
+#include "rules/core/character.h"
+#include "rules/core/game_modes.h"
+#include "support/world.h"
+
+namespace kv {
+namespace {
+
+using testing::World;
+
+ReviewOptions quick() {
+    ReviewOptions options;
+    options.search_rollouts = 300;
+    options.odds_rollouts = 300;
+    return options;
+}
+
+// A greedy battle against `enemy`, recorded; a story battle when `story`.
+BattleJournal played(World& w, const std::string& enemy, bool story) {
+    if (story) {
+        enter_town(w.g);
+        EXPECT_TRUE(begin_story_battle(w.g, enemy));
+    } else {
+        EXPECT_TRUE(begin_single_fight(w.g, enemy));
+    }
+    BattleJournal journal;
+    BattleEngine engine(w.g);
+    engine.set_journal(&journal);
+    engine.start();
+    while (!engine.is_over()) {
+        if (engine.enemy_pass_pending())
+            engine.continue_enemy_turn();
+        else if (!greedy_mage_action(engine))
+            break;
+    }
+    engine.return_to_town();
+    return journal;
+}
+
+void expect_same(const Review& a, const Review& b) {
+    ASSERT_EQ(a.actions.size(), b.actions.size());
+    for (std::size_t i = 0; i < a.actions.size(); ++i) {
+        SCOPED_TRACE("action " + std::to_string(i));
+        EXPECT_EQ(a.actions[i].action, b.actions[i].action);
+        EXPECT_EQ(a.actions[i].before, b.actions[i].before);
+        EXPECT_EQ(a.actions[i].after, b.actions[i].after);
+        EXPECT_EQ(a.actions[i].best, b.actions[i].best);
+        EXPECT_EQ(a.actions[i].better, b.actions[i].better);
+        EXPECT_EQ(a.actions[i].grade, b.actions[i].grade);
+    }
+}
+
+TEST(BattleReview, GradesEveryActionOfTheMages) {
+    World w(11);
+    BattleJournal journal = played(w, "Wolf", false);
+    Review review = review_battle(w.cards, journal, quick());
+    ASSERT_EQ(review.actions.size(), journal.actions.size());
+    for (std::size_t i = 0; i < review.actions.size(); ++i) {
+        const ReviewedAction& a = review.actions[i];
+        EXPECT_EQ(a.action_index, i);
+        EXPECT_FALSE(a.action.empty());
+        EXPECT_FALSE(a.mage.empty());
+        EXPECT_GE(a.before, 0.0);
+        EXPECT_LE(a.after, 1.0);
+        EXPECT_EQ(a.grade, grade_for_loss(a.loss()));
+        // The next action starts where this one left off, unless the enemy moved between.
+        if (i + 1 < review.actions.size() && a.action != "End Turn") {
+            EXPECT_EQ(review.actions[i + 1].before, a.after);
+        }
+    }
+    ASSERT_EQ(review.mages.size(), 3u);
+    int counted = 0;
+    for (const MageAccuracy& m : review.mages)
+        counted += m.actions;
+    EXPECT_EQ(counted, static_cast<int>(journal.actions.size()));
+    // The chart ends on the result: the battle is over.
+    ASSERT_FALSE(review.chart.empty());
+    const double result = review.chart.back().chance;
+    EXPECT_TRUE(result == 0.0 || result == 1.0);
+    EXPECT_GT(review.error, 0.0);
+}
+
+TEST(BattleReview, SlicesGiveTheWholeReview) {
+    World w(12);
+    BattleJournal journal = played(w, "Dwarf", false);
+    Review whole = review_battle(w.cards, journal, quick());
+    BattleReview sliced(w.cards, journal, quick());
+    double progress = 0.0;
+    int slices = 0;
+    while (!sliced.run_slice(37)) {
+        EXPECT_GE(sliced.progress(), progress);
+        progress = sliced.progress();
+        ++slices;
+    }
+    EXPECT_GT(slices, 10);
+    EXPECT_EQ(sliced.progress(), 1.0);
+    expect_same(sliced.review(), whole);
+}
+
+TEST(BattleReview, ChangesNothingOfTheGame) {
+    World w(13);
+    BattleJournal journal = played(w, "Red Bat", true);
+    const std::string record = w.g.story_mode_details.dump();
+    const std::string generator = w.g.rng.state();
+    review_battle(w.cards, journal, quick());
+    EXPECT_EQ(w.g.story_mode_details.dump(), record);
+    EXPECT_EQ(w.g.rng.state(), generator);
+}
+
+TEST(BattleReview, DamagedJournalIsNamedNotReviewed) {
+    World w(14);
+    BattleJournal journal = played(w, "Wolf", false);
+    journal.actions.insert(journal.actions.begin(), {JournalAction::Kind::undo, 0, {}, {}});
+    BattleReview review(w.cards, journal, quick());
+    while (!review.run_slice()) {
+    }
+    EXPECT_FALSE(review.problem().empty());
+}
+
+// The cards every combatant has drawn so far, in hand order, and whose turn it is.
+std::string seen(const BattleEngine& engine) {
+    std::string text = engine.active() ? engine.active()->char_name : "-";
+    for (const auto& c : engine.globals().turn_order) {
+        text += "|";
+        for (const Card* card : c->pile_hand)
+            text += card->card_id + " ";
+        text += std::to_string(c->pile_discard.size());
+    }
+    return text;
+}
+
+std::string unseen(const BattleEngine& engine) {
+    std::string text;
+    for (const auto& c : engine.globals().turn_order) {
+        for (const Card* card : c->pile_draw)
+            text += card->card_id + " ";
+        text += "|";
+    }
+    return text;
+}
+
+// Two starts that show the player the same and differ in the order of the cards still in
+// the draw piles: the review of the first mage's turn up to its End Turn is the same.
+TEST(BattleReview, DoesNotPeekAtUnseenCards) {
+    World w(15);
+    ASSERT_TRUE(begin_single_fight(w.g, "Wolf"));
+    std::string first_seen, first_unseen, first_generator;
+    std::string second_generator;
+    for (std::uint32_t seed = 1; seed < 200000 && second_generator.empty(); ++seed) {
+        w.g.rng.seed(seed);
+        const std::string generator = w.g.rng.state();
+        BattleEngine engine(w.g);
+        engine.start();
+        if (engine.enemy_pass_pending() || !engine.active()->is_mage())
+            continue;
+        if (first_generator.empty()) {
+            first_generator = generator;
+            first_seen = seen(engine);
+            first_unseen = unseen(engine);
+        } else if (seen(engine) == first_seen && unseen(engine) != first_unseen) {
+            second_generator = generator;
+        }
+    }
+    ASSERT_FALSE(second_generator.empty()) << "no second start found";
+
+    // The first mage's turn, played greedily, its End Turn left out: the next hand drawn
+    // would show what the two starts hide.
+    BattleJournal journal;
+    w.g.rng.set_state(first_generator);
+    {
+        BattleEngine engine(w.g);
+        engine.set_journal(&journal);
+        engine.start();
+        while (engine.controls().bonus && greedy_mage_action(engine)) {
+        }
+    }
+    ASSERT_GE(journal.actions.size(), 2u);
+    BattleJournal other = journal;
+    other.generator = second_generator;
+    ASSERT_FALSE(replay_problem(w.cards, other));
+    expect_same(review_battle(w.cards, other, quick()), review_battle(w.cards, journal, quick()));
+}
+
+TEST(BattleReview, TableNamesEveryActionAndMage) {
+    World w(16);
+    BattleJournal journal = played(w, "Wolf", false);
+    Review review = review_battle(w.cards, journal, quick());
+    const std::string table = format_review(review);
+    EXPECT_NE(table.find("turn"), std::string::npos);
+    for (const ReviewedAction& a : review.actions)
+        EXPECT_NE(table.find(a.action), std::string::npos);
+    for (const MageAccuracy& m : review.mages)
+        EXPECT_NE(table.find(m.mage + " "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kv
