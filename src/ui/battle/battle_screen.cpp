@@ -112,6 +112,7 @@ void BattleScreen::stop_listening() {
 }
 
 void BattleScreen::leaving() {
+    keep_journal();
     stop_listening();
     engine_.set_listener(nullptr);
     pause_waiting_ = false;
