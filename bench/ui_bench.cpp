@@ -181,7 +181,7 @@ struct Campaign {
         g.console = &kv::quiet_console();
         g.data_dir = folder.path().toStdString();
         kv::create_story_record(g);
-        g.story_mode_details["blue_mage"]["gold"] = 1000000000;
+        g.story_mode_details.mage("blue_mage")->gold = 1000000000;
         navigator.resize(1280, 720);
         kv::register_frontend_screens(navigator, g);
         navigator.show();
@@ -311,10 +311,9 @@ BENCHMARK(BM_OpenDeckEditor)->Unit(benchmark::kMillisecond);
 void BM_StatsPopup(benchmark::State& state) {
     Campaign game;
     kv::TownScreen* town = game.open_town();
-    kv::Record& stats = game.g.story_mode_details["enemy_stats"];
     int n = 0;
     for (const char* foe : {"Red Bat", "Wolf", "Dwarf", "Devil", "Skull Wizard"}) {
-        stats[foe] = {{"battles_started", 3 + n}, {"victories", n}};
+        game.g.story_mode_details.stats_of(foe) = {3 + n, n};
         ++n;
     }
     for (auto _ : state) {

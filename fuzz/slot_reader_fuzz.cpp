@@ -18,6 +18,7 @@
 #include "rules/core/quiet_console.h"
 #include "rules/core/save_slots.h"
 #include "rules/data/card_catalogue.h"
+#include "rules/story/ladder.h"
 
 namespace {
 
@@ -55,9 +56,8 @@ void check(bool holds, const char* what) {
 // A story battle against the enemy the ladder offers next (the first one once the ladder is
 // beaten), the mages played by the simulator's policy, then the return to town.
 void play_a_battle(kv::Globals& g) {
-    const long long next = g.story_mode_details["next_enemy_index"].get<long long>();
-    const std::string enemy =
-        g.characters.ladder_enemy(next).value_or(g.characters.story_mode_enemies.front());
+    const std::string enemy = kv::next_ladder_enemy(g.story_mode_details, g.characters)
+                                  .value_or(g.characters.story_mode_enemies.front());
     check(kv::begin_story_battle(g, enemy), "the ladder's enemy cannot be fought");
     kv::BattleEngine engine(g);
     engine.start();
@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(kv::load_story(g, 0), "an accepted story does not load");
-    check(g.chosen_save_slot_index == 0 && g.story_mode_details == slot.record,
+    check(g.chosen_save_slot_index == 0 && g.story_mode_details == slot.story,
           "the loaded story is not the one read");
 
     play_a_battle(g);
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "slot reader: the saved story reads back as %s\n",
                      back.problem.c_str());
     }
-    check(back.state == kv::SlotState::saved && back.record == g.story_mode_details,
+    check(back.state == kv::SlotState::saved && back.story == g.story_mode_details,
           "the saved story does not read back as it was saved");
     return 0;
 }

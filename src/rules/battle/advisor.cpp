@@ -415,11 +415,8 @@ std::optional<OddsEstimate> OddsEstimate::ladder(const Globals& g, const std::st
     if (enemy == nullptr) {
         return std::nullopt;
     }
-    for (const char* mage_color : kMageColors) {
-        auto entry = g.story_mode_details.find(mage_color);
-        if (entry == g.story_mode_details.end() || !entry->is_object()) {
-            return std::nullopt;
-        }
+    if (g.story_mode_details.empty()) {
+        return std::nullopt;
     }
     auto battle = std::make_unique<LookaheadBattle>(g.cards, g.story_mode_details, *enemy);
     return OddsEstimate(std::make_unique<Impl>(std::move(battle), options, true));

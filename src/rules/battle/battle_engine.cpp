@@ -42,12 +42,12 @@ void BattleEngine::start() {
         throw std::logic_error("a battle needs a chosen enemy");
     }
     // Before the first turn: a fast enemy acts at once, and its hits count in the story.
-    story_at_start_ = story() ? g_.story_mode_details : Record();
+    story_at_start_ = story() ? g_.story_mode_details : StoryRecord();
     if (journal_) {
         journal_->game_version = g_.game_version;
         journal_->generator = g_.rng.state();
         journal_->story = story();
-        journal_->story_record = story_at_start_;
+        journal_->story_record = story() ? Record(story_at_start_) : Record();
         journal_->party = Record::object();
         journal_->enemy = *g_.chosen_enemy;
         journal_->actions.clear();
@@ -96,17 +96,12 @@ void BattleEngine::resume(const Progress& progress) {
 }
 
 void BattleEngine::new_party() {
-    auto record = [this](const char* mage_color) -> const Record& {
-        if (story()) {
-            return g_.story_mode_details.at(mage_color);
-        }
-        return *g_.characters.default_mage(mage_color);
-    };
-    auto build = [&](const char* mage_color) {
+    auto build = [this](const char* mage_color) {
+        const MageRecord& mage = story() ? *g_.story_mode_details.mage(mage_color)
+                                         : *g_.characters.default_mage(mage_color);
         if (journal_)
-            journal_->party[mage_color] = record(mage_color);
-        return std::make_shared<Character>(CharacterType::mage, record(mage_color), g_.cards,
-                                           g_.rng);
+            journal_->party[mage_color] = mage;
+        return std::make_shared<Character>(mage, g_.cards, g_.rng);
     };
     // Built blue, red, yellow (each build shuffles a draw pile); listed red, blue, yellow.
     auto blue = build("blue_mage");
@@ -138,9 +133,14 @@ std::string BattleEngine::active_label() const {
     return active() == nullptr ? std::string() : active()->char_name + kActiveLabelTail;
 }
 
-Record* BattleEngine::mage_entry(const Character& mage) {
-    auto it = g_.story_mode_details.find(mage.mage_color);
-    return it == g_.story_mode_details.end() || !it->is_object() ? nullptr : &*it;
+MageRecord* BattleEngine::mage_entry(const Character& mage) {
+    return g_.story_mode_details.mage(mage.mage_color);
+}
+
+std::optional<int>& BattleEngine::played_counter(const CardDefinition& def) {
+    return counter(g_.story_mode_details, def.is_attack()
+                                              ? CampaignCounter::total_basic_attack_played
+                                              : CampaignCounter::total_add_mana_played);
 }
 
 void BattleEngine::beginning_of_turn() {
@@ -253,9 +253,9 @@ void BattleEngine::card_played_func(Card& card) {
     if (listener_)
         listener_->card_played(player, card);
     const bool counting = player.is_mage() && story();
-    Record& record = g_.story_mode_details;
+    StoryRecord& record = g_.story_mode_details;
     if (counting)
-        add_to(record, "total_cards_played", 1);
+        raise(record.total_cards_played, 1);
     const CardDefinition& def = card.definition();
     if (!quiet_)
         log(fill(g_.wording.translate("Battle", "%1 plays card: %2"),
@@ -264,7 +264,7 @@ void BattleEngine::card_played_func(Card& card) {
             "\n");
     g_.mana += def.pool_change();
     if (counting)
-        add_to(record, def.played_counter(), 1);
+        raise(played_counter(def), 1);
     if (def.is_attack()) {
         Character* target = nullptr;
         if (player.is_mage()) {
@@ -294,15 +294,15 @@ void BattleEngine::card_played_func(Card& card) {
             target->hp_current -= damage;
             if (story()) {
                 if (!player.is_mage()) {
-                    if (Record* entry = mage_entry(*target)) {
-                        add_to(*entry, "total_damage_taken", damage);
-                        add_to(*entry, "total_damage_prevented", reduction);
+                    if (MageRecord* entry = mage_entry(*target)) {
+                        raise(entry->total_damage_taken, damage);
+                        raise(entry->total_damage_prevented, reduction);
                     }
                 } else {
-                    if (Record* entry = mage_entry(player)) {
-                        add_to(*entry, "total_damage_dealt", damage);
+                    if (MageRecord* entry = mage_entry(player)) {
+                        raise(entry->total_damage_dealt, damage);
                     }
-                    add_to(record, "total_damage_dealt_all_mages", damage);
+                    raise(record.total_damage_dealt_all_mages, damage);
                 }
             }
             if (!quiet_)
@@ -371,8 +371,8 @@ void BattleEngine::apply_bonus_action(ManaColor color) {
     mage.ap_current -= 1;
     g_.current_turn_completed_actions.push_back(CompletedAction::bonus(color));
     if (story()) {
-        if (Record* entry = mage_entry(mage))
-            add_to(*entry, "total_bonus_actions", 1);
+        if (MageRecord* entry = mage_entry(mage))
+            raise(entry->total_bonus_actions, 1);
     }
     refresh_ui();
     check_for_zero_ap();
@@ -386,9 +386,9 @@ bool BattleEngine::undo() {
     }
     note({JournalAction::Kind::undo, 0, {}, {}});
     Character& mage = *character;
-    Record& record = g_.story_mode_details;
+    StoryRecord& record = g_.story_mode_details;
     if (story())
-        add_to(record, "total_undos", 1);
+        raise(record.total_undos, 1);
     CompletedAction action = g_.current_turn_completed_actions.back();
     g_.current_turn_completed_actions.pop_back();
     if (action.type == CompletedAction::Type::bonus_action) {
@@ -397,16 +397,16 @@ bool BattleEngine::undo() {
             log("[color=aqua]" + g_.wording.translate("Battle", "+ UNDO +") + " [/color] - " +
                 g_.wording.translate("Battle", undone_bonus_source(action.color)) + "\n");
         if (story()) {
-            if (Record* entry = mage_entry(mage))
-                lower_if_present(*entry, "total_bonus_actions");
+            if (MageRecord* entry = mage_entry(mage))
+                lower_if_present(entry->total_bonus_actions);
         }
     } else {
         if (story())
-            lower_if_present(record, "total_cards_played");
+            lower_if_present(record.total_cards_played);
         const CardDefinition& def = g_.cards.at(action.card_name);
         g_.mana -= def.pool_change();
         if (story())
-            lower_if_present(record, def.played_counter());
+            lower_if_present(played_counter(def));
         if (def.is_attack())
             enemy().hp_current += def.damage;
         if (!quiet_)
@@ -474,25 +474,16 @@ void BattleEngine::hide_menu_popup() {
 bool BattleEngine::return_to_town() {
     const Character& foe = enemy();
     const bool won = foe.is_fallen();
-    Record& record = g_.story_mode_details;
+    StoryRecord& record = g_.story_mode_details;
     if (won && story() && !record.empty()) {
         std::optional<int> index = g_.characters.ladder_index(foe.char_name);
-        if (index && get_int(record, "next_enemy_index") == *index) {
-            add_to(record, "next_enemy_index", 1);
+        if (index && record.next_enemy_index == *index) {
+            add_within_range(record.next_enemy_index, 1);
         }
-        for (const char* mage_color : kMageColors) {
-            auto entry = record.find(mage_color);
-            if (entry != record.end() && entry->is_object())
-                add_to(*entry, "gold", foe.gold);
-        }
-        add_to(record, "total_wins", 1);
-        Record& stats = record["enemy_stats"];
-        if (!stats.is_object())
-            stats = Record::object();
-        Record& entry = stats[foe.char_name];
-        if (!entry.is_object())
-            entry = {{"battles_started", 0}, {"victories", 0}};
-        add_to(entry, "victories", 1);
+        for (MageRecord& mage : record.mages)
+            add_within_range(mage.gold, foe.gold);
+        raise(record.total_wins, 1);
+        raise(record.stats_of(foe.char_name).victories, 1);
     }
     enemy_card_.reset();
     enemy_pass_ = {};
@@ -506,7 +497,7 @@ SaveResult BattleEngine::save_story_as_begun(long long saved_at) {
         return {SaveOutcome::nothing_to_save, {}};
     }
     // save_story writes the record in play: it is lent the record as the battle found it.
-    Record in_battle = std::exchange(g_.story_mode_details, story_at_start_);
+    StoryRecord in_battle = std::exchange(g_.story_mode_details, story_at_start_);
     SaveResult result = save_story(g_, saved_at);
     story_at_start_ = std::exchange(g_.story_mode_details, std::move(in_battle));
     return result;

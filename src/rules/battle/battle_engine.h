@@ -154,7 +154,8 @@ class BattleEngine {
     void apply_bonus_action(ManaColor color);
     bool story() const { return g_.story_mode_active; }
     bool party_fallen() const;
-    Record* mage_entry(const Character& mage);
+    MageRecord* mage_entry(const Character& mage);
+    std::optional<int>& played_counter(const CardDefinition& def);
     void log(const std::string& text) { g_.status_text += text; }
     void note(JournalAction action) {
         if (journal_)
@@ -175,7 +176,7 @@ class BattleEngine {
     bool quiet_ = false;
     bool over_ = false;
     int rounds_ = 0;
-    Record story_at_start_;  // a story battle's record as the battle found it
+    StoryRecord story_at_start_;  // a story battle's record as the battle found it
 };
 
 }  // namespace kv

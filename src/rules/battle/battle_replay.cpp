@@ -6,6 +6,7 @@
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/quiet_console.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
@@ -23,20 +24,19 @@ BattleReplay::BattleReplay(const CardCatalogue& cards, BattleJournal journal)
     }
     g_->story_mode_active = journal_.story;
     if (journal_.story) {
-        for (const char* mage_color : kMageColors) {
-            if (!journal_.story_record.contains(mage_color) ||
-                !journal_.story_record[mage_color].is_object()) {
-                problem_ = "its story record has no " + std::string(mage_color);
-                return;
-            }
+        SlotRecord read = read_slot_record(journal_.story_record, cards,
+                                           g_->characters.story_mode_enemies.size());
+        if (read.problem || read.free) {
+            problem_ = "its story record cannot be read: " + read.problem.value_or("it is free");
+            return;
         }
-        g_->story_mode_details = journal_.story_record;
+        g_->story_mode_details = std::move(read.story);
     }
     for (const char* mage_color : kMageColors) {
-        const Record* built = journal_.story ? &g_->story_mode_details[mage_color]
-                                             : g_->characters.default_mage(mage_color);
+        const MageRecord* built = journal_.story ? g_->story_mode_details.mage(mage_color)
+                                                 : g_->characters.default_mage(mage_color);
         if (built == nullptr || !journal_.party.contains(mage_color) ||
-            journal_.party[mage_color] != *built) {
+            journal_.party[mage_color] != Record(*built)) {
             problem_ = "its party is not the one its battle builds";
             return;
         }

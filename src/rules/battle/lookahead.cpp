@@ -62,8 +62,36 @@ std::vector<std::uint16_t> places(const Character& owner, const std::vector<Card
     return list;
 }
 
-// The record a combatant is built again from: its numbers and its deck in deck order.
-Record record_of(const Character& c) {
+std::vector<std::string> deck_ids(const Character& c) {
+    std::vector<std::string> deck;
+    deck.reserve(c.pile_deck.size());
+    for (const Card* card : c.pile_deck) {
+        deck.push_back(card->card_id);
+    }
+    return deck;
+}
+
+// The record a mage is built again from: its numbers and its deck in deck order.
+MageRecord mage_record_of(const Character& c) {
+    MageRecord r;
+    r.char_name = c.char_name;
+    r.icon = c.icon;
+    r.hp_max = c.hp_max;
+    r.hp_current = c.hp_current;
+    r.ap_max = c.ap_max;
+    r.ap_current = c.ap_current;
+    r.speed = c.speed;
+    r.gold = c.gold;
+    r.mage_color = c.mage_color;
+    r.bp = c.bp;
+    r.rp = c.rp;
+    r.yp = c.yp;
+    r.deck = deck_ids(c);
+    return r;
+}
+
+// The same for the enemy, in the form of its roster record.
+Record enemy_record_of(const Character& c) {
     Record r = Record::object();
     r["char_name"] = c.char_name;
     r["icon"] = c.icon;
@@ -73,15 +101,7 @@ Record record_of(const Character& c) {
     r["ap_current"] = c.ap_current;
     r["speed"] = c.speed;
     r["gold"] = c.gold;
-    r["mage_color"] = c.mage_color;
-    r["bp"] = c.bp;
-    r["rp"] = c.rp;
-    r["yp"] = c.yp;
-    Record deck = Record::array();
-    for (const Card* card : c.pile_deck) {
-        deck.push_back(card->card_id);
-    }
-    r["deck"] = std::move(deck);
+    r["deck"] = deck_ids(c);
     return r;
 }
 
@@ -132,13 +152,12 @@ LookaheadBattle::LookaheadBattle(const BattleEngine& engine) {
     engine_ = std::make_unique<BattleEngine>(*g_);
     engine_->set_quiet(true);
     for (const auto& mage : original.party) {
-        auto copy = std::make_shared<Character>(CharacterType::mage, record_of(*mage),
-                                                original.cards, g_->rng);
+        auto copy = std::make_shared<Character>(mage_record_of(*mage), original.cards, g_->rng);
         g_->party.push_back(copy);
         combatants_.push_back(copy);
     }
     for (const auto& foe : original.enemies) {
-        auto copy = std::make_shared<Character>(CharacterType::enemy, record_of(*foe),
+        auto copy = std::make_shared<Character>(CharacterType::enemy, enemy_record_of(*foe),
                                                 original.cards, g_->rng);
         g_->enemies.push_back(copy);
         combatants_.push_back(copy);
@@ -150,15 +169,14 @@ LookaheadBattle::LookaheadBattle(const BattleEngine& engine) {
     load(initial_);
 }
 
-LookaheadBattle::LookaheadBattle(const CardCatalogue& cards, const Record& story_record,
+LookaheadBattle::LookaheadBattle(const CardCatalogue& cards, const StoryRecord& story_record,
                                  const Record& enemy) {
     g_ = std::make_unique<Globals>(cards, 0);
     g_->console = &dropped_console();
     engine_ = std::make_unique<BattleEngine>(*g_);
     engine_->set_quiet(true);
     auto build = [&](const char* mage_color) {
-        return std::make_shared<Character>(CharacterType::mage, story_record.at(mage_color), cards,
-                                           g_->rng);
+        return std::make_shared<Character>(*story_record.mage(mage_color), cards, g_->rng);
     };
     // As the battle builds them: listed red, blue, yellow, the enemy after them.
     auto blue = build("blue_mage");

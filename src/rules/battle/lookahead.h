@@ -50,7 +50,8 @@ class LookaheadBattle {
     // A story battle before its first turn: the mages built from the story record's entries
     // and the enemy from its roster record, as a story battle builds them, in their sorted
     // turn order. engine().begin() starts it.
-    LookaheadBattle(const CardCatalogue& cards, const Record& story_record, const Record& enemy);
+    LookaheadBattle(const CardCatalogue& cards, const StoryRecord& story_record,
+                    const Record& enemy);
     ~LookaheadBattle();
     LookaheadBattle(const LookaheadBattle&) = delete;
     LookaheadBattle& operator=(const LookaheadBattle&) = delete;

@@ -98,7 +98,7 @@ Record journal_to_record(const BattleJournal& journal) {
     for (const JournalAction& action : journal.actions) {
         actions.push_back(action_record(action));
     }
-    return {{"game_version", journal.game_version},
+    return {{"version", journal.game_version},
             {"started_at", journal.started_at},
             {"generator", journal.generator},
             {"story", journal.story},
@@ -116,13 +116,13 @@ JournalRead journal_from_record(const Record& record) {
         return record.contains(key) && record[key].type() == type;
     };
     using T = Record::value_t;
-    if (!has("game_version", T::string) || !has("generator", T::string) ||
+    if (!has("version", T::string) || !has("generator", T::string) ||
         !has("story", T::boolean) || !has("party", T::object) || !has("enemy", T::object) ||
         !has("actions", T::array) || !record.contains("started_at") ||
         !record["started_at"].is_number_integer() || !record.contains("story_record"))
         return fail("it is not a battle journal");
     BattleJournal journal;
-    journal.game_version = record["game_version"].get<std::string>();
+    journal.game_version = record["version"].get<std::string>();
     journal.started_at = record["started_at"].get<long long>();
     journal.generator = record["generator"].get<std::string>();
     journal.story = record["story"].get<bool>();

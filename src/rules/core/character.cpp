@@ -7,30 +7,35 @@ namespace kv {
 
 namespace {
 
-std::vector<std::unique_ptr<Card>> make_cards(const Record& record, const char* key,
-                                              const CardCatalogue& cards) {
-    std::vector<std::unique_ptr<Card>> made;
+std::vector<std::string> card_ids(const Record& record, const char* key) {
+    std::vector<std::string> ids;
     auto it = record.find(key);
     if (it == record.end() || !it->is_array()) {
-        return made;
+        return ids;
     }
-    made.reserve(it->size());
     for (const Record& id : *it) {
-        made.push_back(std::make_unique<Card>(cards.at(id.get<std::string>())));
+        ids.push_back(id.get<std::string>());
+    }
+    return ids;
+}
+
+std::vector<std::unique_ptr<Card>> make_cards(const std::vector<std::string>& ids,
+                                              const CardCatalogue& cards) {
+    std::vector<std::unique_ptr<Card>> made;
+    made.reserve(ids.size());
+    for (const std::string& id : ids) {
+        made.push_back(std::make_unique<Card>(cards.at(id)));
     }
     return made;
 }
 
-// Whether a pile holds the record's list of ids, in its order.
-bool holds(const std::vector<Card*>& pile, const Record& record, const char* key) {
-    auto it = record.find(key);
-    const std::size_t size = it == record.end() || !it->is_array() ? 0 : it->size();
-    if (pile.size() != size) {
+// Whether a pile holds the list of ids, in its order.
+bool holds(const std::vector<Card*>& pile, const std::vector<std::string>& ids) {
+    if (pile.size() != ids.size()) {
         return false;
     }
-    for (std::size_t i = 0; i < size; ++i) {
-        const Record& id = (*it)[i];
-        if (!id.is_string() || id.get_ref<const std::string&>() != pile[i]->card_id) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != pile[i]->card_id) {
             return false;
         }
     }
@@ -58,10 +63,23 @@ Character::Character(CharacterType character_type, const Record& record, const C
     : type(character_type) {
     icon = get_text(record, "icon");
     char_name = get_text(record, "char_name", char_name);
-    // An enemy's record has no mage colour and no colour points: they read as "" and 0.
-    mage_color = get_text(record, "mage_color");
-    take_numbers(record);
-    build_piles(record, cards);
+    // A roster record has no mage colour, no colour points and no sideboard.
+    take_numbers(numbers_of(record));
+    build_piles(card_ids(record, "deck"), {}, cards);
+}
+
+Character::Character(const MageRecord& mage, const CardCatalogue& cards, Rng& rng)
+    : Character(mage, cards) {
+    rng.shuffle(pile_draw);
+}
+
+Character::Character(const MageRecord& mage, const CardCatalogue& cards)
+    : type(CharacterType::mage) {
+    icon = mage.icon;
+    char_name = mage.char_name;
+    mage_color = mage.mage_color;
+    take_numbers(numbers_of(mage));
+    build_piles(mage.deck, mage.sideboard, cards);
 }
 
 CharacterNumbers numbers_of(const Record& record) {
@@ -72,10 +90,13 @@ CharacterNumbers numbers_of(const Record& record) {
     n.ap_max = get_int(record, "ap_max");
     n.gold = get_int(record, "gold");
     n.speed = get_int(record, "speed");
-    n.bp = get_int(record, "bp");
-    n.rp = get_int(record, "rp");
-    n.yp = get_int(record, "yp");
+    n.bp = n.rp = n.yp = 0;
     return n;
+}
+
+CharacterNumbers numbers_of(const MageRecord& mage) {
+    return {mage.hp_max, mage.hp_current, mage.ap_max, mage.ap_current, mage.speed,
+            mage.gold,   mage.bp,         mage.rp,     mage.yp};
 }
 
 CharacterNumbers Character::numbers() const {
@@ -87,18 +108,29 @@ int Character::color_points(ManaColor color) const {
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng) {
-    build_piles(record, cards);
+    create_all_decks(record, cards);
+    rng.shuffle(pile_draw);
+}
+
+void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng) {
+    create_all_decks(mage, cards);
     rng.shuffle(pile_draw);
 }
 
 void Character::create_all_decks(const Record& record, const CardCatalogue& cards) {
-    build_piles(record, cards);
+    build_piles(card_ids(record, "deck"), {}, cards);
 }
 
-void Character::build_piles(const Record& record, const CardCatalogue& cards) {
+void Character::create_all_decks(const MageRecord& mage, const CardCatalogue& cards) {
+    build_piles(mage.deck, mage.sideboard, cards);
+}
+
+void Character::build_piles(const std::vector<std::string>& deck_ids,
+                            const std::vector<std::string>& sideboard_ids,
+                            const CardCatalogue& cards) {
     // Build both lists before replacing anything, so a bad id leaves the piles as they were.
-    auto deck = make_cards(record, "deck", cards);
-    auto sideboard = make_cards(record, "sideboard", cards);
+    auto deck = make_cards(deck_ids, cards);
+    auto sideboard = make_cards(sideboard_ids, cards);
     deck_cards_ = std::move(deck);
     sideboard_cards_ = std::move(sideboard);
     pile_deck = pointers(deck_cards_);
@@ -133,9 +165,8 @@ void Character::take_damage(Globals& g) {
     if (!is_fallen() || mage_color.empty() || !g.story_mode_active) {
         return;
     }
-    auto entry = g.story_mode_details.find(mage_color);
-    if (entry != g.story_mode_details.end() && entry->is_object()) {
-        add_to(*entry, "total_deaths", 1);
+    if (MageRecord* entry = g.story_mode_details.mage(mage_color)) {
+        raise(entry->total_deaths, 1);
     }
 }
 
@@ -145,8 +176,7 @@ void Character::refresh_in_battle() {
     }
 }
 
-void Character::take_numbers(const Record& record) {
-    const CharacterNumbers n = numbers_of(record);
+void Character::take_numbers(const CharacterNumbers& n) {
     hp_current = n.hp_current;
     hp_max = n.hp_max;
     ap_current = n.ap_current;
@@ -158,23 +188,22 @@ void Character::take_numbers(const Record& record) {
     yp = n.yp;
 }
 
-void Character::follow_record(const Record& entry, const CardCatalogue& cards) {
-    take_numbers(entry);
+void Character::follow_record(const MageRecord& entry, const CardCatalogue& cards) {
+    take_numbers(numbers_of(entry));
     // Cards on show stay as they are while the record still lists them.
-    if (!holds(pile_deck, entry, "deck") || !holds(pile_sideboard, entry, "sideboard") ||
+    if (!holds(pile_deck, entry.deck) || !holds(pile_sideboard, entry.sideboard) ||
         !pile_hand.empty() || !pile_discard.empty()) {
-        build_piles(entry, cards);
+        build_piles(entry.deck, entry.sideboard, cards);
     }
 }
 
-bool Character::save_rename(const std::string& text, Record& story_mode_details) {
+bool Character::save_rename(const std::string& text, StoryRecord& story_mode_details) {
     if (text.empty()) {
         return false;
     }
     char_name = text;
-    auto entry = story_mode_details.find(mage_color);
-    if (entry != story_mode_details.end() && entry->is_object()) {
-        (*entry)["char_name"] = text;
+    if (MageRecord* entry = story_mode_details.mage(mage_color)) {
+        entry->char_name = text;
     }
     return true;
 }

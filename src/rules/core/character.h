@@ -8,6 +8,7 @@
 #include "rules/core/card.h"
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
@@ -34,8 +35,10 @@ struct CharacterNumbers {
     int yp = 0;
 };
 
-// A record's numbers; a key it lacks reads as 0.
+// A roster record's numbers; a key it lacks reads as 0, and an enemy has no colour points.
 CharacterNumbers numbers_of(const Record& record);
+// A story mage's numbers.
+CharacterNumbers numbers_of(const MageRecord& mage);
 
 // The runtime combatant, mage or enemy, built from a character record: its numbers and its
 // five piles of cards. During a battle every card of the deck is in exactly one of the draw
@@ -50,6 +53,9 @@ class Character {
     Character(CharacterType type, const Record& record, const CardCatalogue& cards, Rng& rng);
     // Outside a battle: the draw pile in deck order.
     Character(CharacterType type, const Record& record, const CardCatalogue& cards);
+    // A mage of the story or a starting mage, for a battle and outside one.
+    Character(const MageRecord& mage, const CardCatalogue& cards, Rng& rng);
+    Character(const MageRecord& mage, const CardCatalogue& cards);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
@@ -90,11 +96,13 @@ class Character {
     std::string shown_name(const Globals& g) const;
     int color_points(ManaColor color) const;
 
-    // Rebuilds every pile with new cards from the record's "deck" and "sideboard", the draw
-    // pile shuffled with `rng`.
+    // Rebuilds every pile with new cards from the record's deck and sideboard (a roster
+    // record has no sideboard), the draw pile shuffled with `rng`.
     void create_all_decks(const Record& record, const CardCatalogue& cards, Rng& rng);
+    void create_all_decks(const MageRecord& mage, const CardCatalogue& cards, Rng& rng);
     // The same outside a battle: the draw pile in deck order.
     void create_all_decks(const Record& record, const CardCatalogue& cards);
+    void create_all_decks(const MageRecord& mage, const CardCatalogue& cards);
     // Draws n cards from the front of the draw pile, shuffling the discard pile into it when
     // it runs out. When both are empty there is nothing left to draw.
     void draw_cards(int n, Rng& rng);
@@ -106,17 +114,18 @@ class Character {
     void refresh_in_battle();
     // Outside a battle a mage follows its story record entry once the shop or the deck editor
     // has changed it: the numbers, and the piles rebuilt in deck order when the entry's
-    // "deck" or "sideboard" no longer match them (all but the name). Draws no number.
-    void follow_record(const Record& entry, const CardCatalogue& cards);
+    // deck or sideboard no longer match them (all but the name). Draws no number.
+    void follow_record(const MageRecord& entry, const CardCatalogue& cards);
 
     // The rename's save: a non-empty text becomes the name, here and in the story record.
     // Gives whether the name changed.
-    bool save_rename(const std::string& text, Record& story_mode_details);
+    bool save_rename(const std::string& text, StoryRecord& story_mode_details);
 
   private:
-    void take_numbers(const Record& record);
-    // The piles from the record, the draw pile in deck order.
-    void build_piles(const Record& record, const CardCatalogue& cards);
+    void take_numbers(const CharacterNumbers& n);
+    // The piles from the lists of card ids, the draw pile in deck order.
+    void build_piles(const std::vector<std::string>& deck,
+                     const std::vector<std::string>& sideboard, const CardCatalogue& cards);
 
     std::vector<std::unique_ptr<Card>> deck_cards_;
     std::vector<std::unique_ptr<Card>> sideboard_cards_;

@@ -32,16 +32,9 @@ bool begin_story_battle(Globals& g, const std::string& enemy_name) {
     if (!choose_enemy(g, enemy_name, true)) {
         return false;
     }
-    Record& record = g.story_mode_details;
-    add_to(record, "battles_started", 1);
-    Record& stats = record["enemy_stats"];
-    if (!stats.is_object())
-        stats = Record::object();
-    if (stats.contains(enemy_name) && stats[enemy_name].is_object()) {
-        add_to(stats[enemy_name], "battles_started", 1);
-    } else {
-        stats[enemy_name] = {{"battles_started", 1}, {"victories", 0}};
-    }
+    StoryRecord& story = g.story_mode_details;
+    raise(story.battles_started, 1);
+    raise(story.stats_of(enemy_name).battles_started, 1);
     return true;
 }
 
@@ -72,7 +65,7 @@ void enter_town(Globals& g) {
 void leave_story(Globals& g) {
     g.pre_battle_reset();
     leave_battle(g);
-    g.story_mode_details = Record::object();
+    g.story_mode_details = StoryRecord();
 }
 
 }  // namespace kv

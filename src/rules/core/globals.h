@@ -13,6 +13,7 @@
 #include "rules/core/mana.h"
 #include "rules/core/record.h"
 #include "rules/core/rng.h"
+#include "rules/core/story_record.h"
 #include "rules/core/wording.h"
 #include "rules/data/card_catalogue.h"
 #include "rules/data/character_catalogue.h"
@@ -51,7 +52,7 @@ class Globals {
     const CharacterCatalogue characters;
 
     bool story_mode_active = false;
-    Record story_mode_details = Record::object();  // empty: no story loaded
+    StoryRecord story_mode_details;  // empty: no story loaded
     bool in_battle = false;
 
     const std::array<std::string, 3> save_slots = {

@@ -20,31 +20,6 @@ std::string get_text(const Record& record, std::string_view key, std::string fal
     return it == record.end() || !it->is_string() ? fallback : it->get<std::string>();
 }
 
-namespace {
-
-int within_range(long long value) {
-    return static_cast<int>(
-        std::clamp<long long>(value, -kLargestWholeNumber, kLargestWholeNumber));
-}
-
-}  // namespace
-
-void add_to(Record& record, std::string_view key, int amount) {
-    auto it = record.find(key);
-    if (it == record.end() || !it->is_number()) {
-        record[std::string(key)] = within_range(amount);
-    } else {
-        *it = within_range(it->get<long long>() + amount);
-    }
-}
-
-void lower_if_present(Record& record, std::string_view key) {
-    auto it = record.find(key);
-    if (it != record.end() && it->is_number()) {
-        *it = within_range(it->get<long long>() - 1);
-    }
-}
-
 void normalize_whole_numbers(Record& record) {
     if (record.is_number_float()) {
         double value = record.get<double>();

@@ -23,12 +23,6 @@ int get_int(const Record& record, std::string_view key);
 // A text held by a record; `fallback` when the key is absent or holds no text.
 std::string get_text(const Record& record, std::string_view key, std::string fallback = {});
 
-// Raises a counter, creating it with the amount when it is absent. Counters and amounts stay
-// within kLargestWholeNumber either way.
-void add_to(Record& record, std::string_view key, int amount);
-// Lowers a counter by one, only when it is present.
-void lower_if_present(Record& record, std::string_view key);
-
 // Numbers read from a file may come back as 3.0; turns every integral floating-point number
 // of the tree into a whole number, once, when the file is read. Non-integral numbers stay.
 void normalize_whole_numbers(Record& record);

@@ -14,7 +14,6 @@
 #include <system_error>
 
 #include "rules/core/globals.h"
-#include "rules/core/story_record.h"
 #include "rules/data/character_catalogue.h"
 
 namespace kv {
@@ -22,9 +21,6 @@ namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Save times are seconds since 1970; anything past the year 9999 is not a time.
-constexpr long long kLatestTime = 253'402'300'799;
 
 std::string errno_text(int error) {
     return std::strerror(error);
@@ -68,160 +64,11 @@ bool is_save_temporary(const std::string& name, const std::array<std::string, 3>
     return false;
 }
 
-class Checker {
-  public:
-    Checker(const CardCatalogue& cards, std::size_t ladder_length)
-        : cards_(cards), ladder_length_(static_cast<long long>(ladder_length)) {}
-
-    std::optional<std::string> problem;
-
-    bool fail(std::string why) {
-        if (!problem)
-            problem = std::move(why);
-        return false;
-    }
-
-    bool whole_number(const Record& parent, const char* key, const std::string& where,
-                      bool required, long long largest = kLargestWholeNumber) {
-        auto it = parent.find(key);
-        if (it == parent.end()) {
-            return !required || fail(where + " has no \"" + key + "\"");
-        }
-        if (!it->is_number_integer()) {
-            return fail(where + " \"" + key + "\" is not a whole number");
-        }
-        if (it->is_number_unsigned() && it->get<unsigned long long>() > 1ULL << 62) {
-            return fail(where + " \"" + key + "\" is out of range");
-        }
-        long long value = it->get<long long>();
-        if (value > largest || value < -largest) {
-            return fail(where + " \"" + key + "\" is out of range");
-        }
-        return true;
-    }
-
-    bool card_list(const Record& mage, const char* key, const std::string& where, bool required) {
-        auto it = mage.find(key);
-        if (it == mage.end()) {
-            return !required || fail(where + " has no \"" + key + "\"");
-        }
-        if (!it->is_array()) {
-            return fail(where + " \"" + key + "\" is not a list of cards");
-        }
-        for (const Record& id : *it) {
-            if (!id.is_string()) {
-                return fail(where + " \"" + key + "\" holds something that is not a card id");
-            }
-            if (!cards_.contains(id.get<std::string>())) {
-                return fail(where + " \"" + key + "\" holds the unknown card \"" +
-                            id.get<std::string>() + "\"");
-            }
-        }
-        return true;
-    }
-
-    bool text(const Record& parent, const char* key, const std::string& where, bool required) {
-        auto it = parent.find(key);
-        if (it == parent.end()) {
-            return !required || fail(where + " has no \"" + key + "\"");
-        }
-        return it->is_string() || fail(where + " \"" + key + "\" is not a text");
-    }
-
-    bool mage(const Record& story, const char* mage_color) {
-        std::string where = std::string("\"") + mage_color + "\"";
-        auto it = story.find(mage_color);
-        if (it == story.end()) {
-            return fail("the mage " + where + " is missing");
-        }
-        const Record& entry = *it;
-        if (!entry.is_object()) {
-            return fail("the mage " + where + " is not a record");
-        }
-        if (!text(entry, "char_name", where, true) || !text(entry, "icon", where, false) ||
-            !text(entry, "description", where, false) || !text(entry, "mage_color", where, true)) {
-            return false;
-        }
-        if (entry["mage_color"] != mage_color) {
-            return fail(where + " \"mage_color\" does not name its own entry");
-        }
-        for (const char* key :
-             {"hp_max", "hp_current", "ap_max", "ap_current", "speed", "gold", "bp", "rp", "yp"}) {
-            if (!whole_number(entry, key, where, true))
-                return false;
-        }
-        for (const char* key : {"total_deaths", "total_damage_taken", "total_damage_dealt",
-                                "total_damage_prevented", "total_bonus_actions"}) {
-            if (!whole_number(entry, key, where, false))
-                return false;
-        }
-        return card_list(entry, "deck", where, true) && card_list(entry, "sideboard", where, false);
-    }
-
-    bool story(const Record& record) {
-        for (const char* mage_color : kMageColors) {
-            if (!mage(record, mage_color))
-                return false;
-        }
-        if (!whole_number(record, "next_enemy_index", "the story", true))
-            return false;
-        long long next = record["next_enemy_index"].get<long long>();
-        if (next < 0) {
-            return fail("the story \"next_enemy_index\" is below the ladder");
-        }
-        if (next > ladder_length_) {
-            return fail("the story \"next_enemy_index\" is past the ladder");
-        }
-        for (const char* counter : kCampaignCounters) {
-            if (!whole_number(record, counter, "the story", false))
-                return false;
-        }
-        if (!whole_number(record, "last_save_timestamp", "the story", false, kLatestTime)) {
-            return false;
-        }
-        if (auto it = record.find("enemy_stats"); it != record.end()) {
-            if (!it->is_object()) {
-                return fail("the story \"enemy_stats\" is not a record");
-            }
-            for (auto stats = it->begin(); stats != it->end(); ++stats) {
-                std::string where = "the enemy stats of \"" + stats.key() + "\"";
-                if (!stats->is_object()) {
-                    return fail(where + " are not a record");
-                }
-                if (!whole_number(*stats, "battles_started", where, false) ||
-                    !whole_number(*stats, "victories", where, false)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
-  private:
-    const CardCatalogue& cards_;
-    long long ladder_length_;
-};
-
 }  // namespace
 
 std::optional<std::string> check_slot_record(const Record& record, const CardCatalogue& cards,
                                              std::size_t ladder_length) {
-    if (!record.is_object()) {
-        return "the file does not hold a JSON object";
-    }
-    auto empty = record.find("empty");
-    if (empty == record.end()) {
-        return "the file has no \"empty\"";
-    }
-    if (!empty->is_boolean()) {
-        return "\"empty\" is not true or false";
-    }
-    if (empty->get<bool>()) {
-        return std::nullopt;
-    }
-    Checker checker(cards, ladder_length);
-    checker.story(record);
-    return checker.problem;
+    return read_slot_record(record, cards, ladder_length).problem;
 }
 
 std::optional<std::string> write_file_atomically(const fs::path& path,
@@ -284,7 +131,7 @@ bool setup_save_slots(Globals& g) {
         return false;
     }
     bool all_made = true;
-    const std::string free_slot = Record{{"empty", true}}.dump();
+    const std::string free_slot = free_slot_text();
     for (int index = 0; index < static_cast<int>(g.save_slots.size()); ++index) {
         fs::path path = g.save_slot_path(index);
         auto status = fs::symlink_status(path, ec);
@@ -308,13 +155,13 @@ SaveResult save_story(Globals& g, long long saved_at) {
     if (!g.chosen_save_slot_index || g.story_mode_details.empty()) {
         return {SaveOutcome::nothing_to_save, {}};
     }
-    g.story_mode_details["last_save_timestamp"] = saved_at;
-    g.story_mode_details["game_version"] = g.game_version;
+    g.story_mode_details.last_save_timestamp = saved_at;
+    g.story_mode_details.game_version = g.game_version;
 
     fs::path path = g.save_slot_path(*g.chosen_save_slot_index);
     std::error_code ec;
     fs::create_directories(g.data_dir, ec);
-    if (auto error = write_file_atomically(path, g.story_mode_details.dump())) {
+    if (auto error = write_file_atomically(path, save_file_text(g.story_mode_details))) {
         g.console_line("Error writing save file " + path.string() + ": " + *error);
         return {SaveOutcome::failed, *error};
     }
@@ -365,12 +212,15 @@ SlotContents read_save_slot(const Globals& g, int index) {
     if (record.is_discarded()) {
         return damaged("it is not valid JSON");
     }
-    normalize_whole_numbers(record);
-    if (auto problem = check_slot_record(record, g.cards, g.characters.story_mode_enemies.size())) {
-        return damaged(*problem);
+    SlotRecord read =
+        read_slot_record(std::move(record), g.cards, g.characters.story_mode_enemies.size());
+    if (read.problem) {
+        return damaged(*read.problem);
     }
-    bool is_free = record["empty"].get<bool>();
-    return {is_free ? SlotState::free : SlotState::saved, std::move(record), {}};
+    if (read.free) {
+        return {SlotState::free, {}, {}};
+    }
+    return {SlotState::saved, std::move(read.story), {}};
 }
 
 bool load_story(Globals& g, int index) {
@@ -378,7 +228,7 @@ bool load_story(Globals& g, int index) {
     if (slot.state != SlotState::saved) {
         return false;
     }
-    g.story_mode_details = std::move(slot.record);
+    g.story_mode_details = std::move(slot.story);
     g.chosen_save_slot_index = index;
     return true;
 }
@@ -391,7 +241,7 @@ bool story_differs_from_slot(const Globals& g) {
         return true;
     }
     const SlotContents slot = read_save_slot(g, *g.chosen_save_slot_index);
-    return slot.state != SlotState::saved || slot.record != g.story_mode_details;
+    return slot.state != SlotState::saved || slot.story != g.story_mode_details;
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/core/record.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
@@ -15,14 +16,14 @@ class Globals;
 // What a slot file holds, as far as the game can tell.
 enum class SlotState {
     missing,  // no file; "Error opening save file PATH" went to the console
-    free,     // {"empty": true}
+    free,     // a slot no story was saved in
     saved,    // a story record the game can load
     damaged,  // a file the game cannot use; `problem` says why, and the file stays as it is
 };
 
 struct SlotContents {
     SlotState state = SlotState::missing;
-    Record record;        // the file's map, for a free or saved slot
+    StoryRecord story;    // for a saved slot
     std::string problem;  // for a damaged slot
 };
 

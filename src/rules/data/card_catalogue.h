@@ -40,10 +40,6 @@ struct CardDefinition {
         return is_attack() ? ManaPool{-use_blue, -use_red, -use_yellow}
                            : ManaPool{add_blue, add_red, add_yellow};
     }
-    // The story's count of the cards of this kind played.
-    const char* played_counter() const {
-        return is_attack() ? "total_basic_attack_played" : "total_add_mana_played";
-    }
 };
 
 // The 75 kinds of card, fixed for the whole run. Lookups go through a hash index, so the

@@ -25,28 +25,28 @@ std::vector<std::string> starting_deck(const std::string& c) {
     return deck;
 }
 
-Record mage(const char* name, const char* description, const char* icon, int hp, int speed,
-            const std::vector<std::string>& deck, const char* mage_color, int bp, int rp, int yp) {
-    Record r = Record::object();
-    r["char_name"] = name;
-    r["description"] = description;
-    r["icon"] = icon;
-    r["hp_max"] = hp;
-    r["hp_current"] = hp;
-    r["ap_max"] = 2;
-    r["ap_current"] = 2;
-    r["speed"] = speed;
-    r["deck"] = deck;
-    r["mage_color"] = mage_color;
-    r["gold"] = 10;
-    r["bp"] = bp;
-    r["rp"] = rp;
-    r["yp"] = yp;
-    r["sideboard"] = Record::array();
-    r["total_deaths"] = 0;
-    r["total_damage_taken"] = 0;
-    r["total_damage_dealt"] = 0;
-    r["total_damage_prevented"] = 0;
+MageRecord mage(const char* name, const char* description, const char* icon, int hp, int speed,
+                const std::vector<std::string>& deck, const char* mage_color, int bp, int rp,
+                int yp) {
+    MageRecord r;
+    r.char_name = name;
+    r.description = description;
+    r.icon = icon;
+    r.hp_max = hp;
+    r.hp_current = hp;
+    r.ap_max = 2;
+    r.ap_current = 2;
+    r.speed = speed;
+    r.deck = deck;
+    r.mage_color = mage_color;
+    r.gold = 10;
+    r.bp = bp;
+    r.rp = rp;
+    r.yp = yp;
+    r.total_deaths = 0;
+    r.total_damage_taken = 0;
+    r.total_damage_dealt = 0;
+    r.total_damage_prevented = 0;
     return r;
 }
 
@@ -199,7 +199,7 @@ const Record* CharacterCatalogue::enemy_record(const std::string& enemy_name) co
     return it == possible_enemies.end() ? nullptr : &*it;
 }
 
-const Record* CharacterCatalogue::default_mage(const std::string& mage_color) const {
+const MageRecord* CharacterCatalogue::default_mage(const std::string& mage_color) const {
     if (mage_color == "blue_mage")
         return &default_blue_mage;
     if (mage_color == "red_mage")

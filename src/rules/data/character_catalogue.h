@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "rules/core/record.h"
+#include "rules/core/story_record.h"
 
 namespace kv {
 
 // The fixed data every combatant is built from: starting decks, starting mage records,
-// the enemy roster and the story ladder. Records are JSON objects in their documented key
-// order, so a new story record can copy them straight into a save file.
+// the enemy roster and the story ladder. A new story's mages are copies of the starting
+// ones; an enemy's record is a JSON object of named fields.
 struct CharacterCatalogue {
     CharacterCatalogue();
 
@@ -18,9 +19,9 @@ struct CharacterCatalogue {
     std::vector<std::string> blue_deck;
     std::vector<std::string> yellow_deck;
 
-    Record default_blue_mage;
-    Record default_red_mage;
-    Record default_yellow_mage;
+    MageRecord default_blue_mage;
+    MageRecord default_red_mage;
+    MageRecord default_yellow_mage;
 
     // Enemy name -> enemy record, in roster order.
     Record possible_enemies;
@@ -35,7 +36,7 @@ struct CharacterCatalogue {
     // The roster record of an enemy, or nullptr.
     const Record* enemy_record(const std::string& enemy_name) const;
     // The starting record of "blue_mage", "red_mage" or "yellow_mage", or nullptr.
-    const Record* default_mage(const std::string& mage_color) const;
+    const MageRecord* default_mage(const std::string& mage_color) const;
 };
 
 // The three mage keys of a story record, in the order records and panels list them.

@@ -113,16 +113,19 @@ bool DeckEditor::save(Globals& g, Character& character) const {
     if (!save_enabled()) {
         return false;
     }
-    Record deck = deck_ids();
-    Record sideboard = sideboard_ids();
-    auto entry = g.story_mode_details.find(character.mage_color);
-    if (entry != g.story_mode_details.end() && entry->is_object()) {
-        (*entry)["sideboard"] = std::move(sideboard);
-        (*entry)["deck"] = std::move(deck);
+    std::vector<std::string> deck = deck_ids();
+    std::vector<std::string> sideboard = sideboard_ids();
+    MageRecord* entry =
+        g.story_mode_details.empty() ? nullptr : g.story_mode_details.mage(character.mage_color);
+    if (entry != nullptr) {
+        entry->sideboard = std::move(sideboard);
+        entry->deck = std::move(deck);
         character.create_all_decks(*entry, g.cards, g.rng);
     } else {
         // No story entry to write to (no campaign under way): the mage still takes the edit.
-        const Record piles = {{"deck", std::move(deck)}, {"sideboard", std::move(sideboard)}};
+        MageRecord piles;
+        piles.deck = std::move(deck);
+        piles.sideboard = std::move(sideboard);
         character.create_all_decks(piles, g.cards, g.rng);
     }
     return true;

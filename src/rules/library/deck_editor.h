@@ -61,7 +61,7 @@ class DeckEditor {
     bool deck_too_small() const { return static_cast<int>(deck_.size()) < min_deck_size_; }
     bool save_enabled() const { return !deck_too_small(); }
 
-    // Writes "sideboard", then "deck", into the mage's entry of the story record (under its
+    // Writes the sideboard, then the deck, into the mage's entry of the story record (under its
     // mage colour) and rebuilds the mage's piles from that entry: new deck and sideboard
     // cards, a freshly shuffled draw pile, an empty hand and discard pile. The record changes
     // in memory only. False, and nothing written, while the deck is too small.

@@ -6,7 +6,7 @@ namespace kv {
 
 namespace {
 
-void offer_from(const std::vector<const CardDefinition*>& table, const Record& entry,
+void offer_from(const std::vector<const CardDefinition*>& table, const MageRecord& entry,
                 std::vector<ShopOffer>& page) {
     for (const CardDefinition* card : table) {
         if (shop_offers(*card, entry)) {
@@ -15,74 +15,60 @@ void offer_from(const std::vector<const CardDefinition*>& table, const Record& e
     }
 }
 
-void pay(Record& entry, int amount) {
-    add_to(entry, "gold", -amount);
+void pay(MageRecord& entry, int amount) {
+    add_within_range(entry.gold, -amount);
 }
 
 }  // namespace
 
-std::string_view destination_key(PurchaseDestination destination) {
-    return destination == PurchaseDestination::deck ? "deck" : "sideboard";
+std::vector<std::string>& destination_list(MageRecord& entry, PurchaseDestination destination) {
+    return destination == PurchaseDestination::deck ? entry.deck : entry.sideboard;
 }
 
-Record* mage_entry(Record& story_record, std::string_view mage_color) {
-    auto it = story_record.find(mage_color);
-    return it != story_record.end() && it->is_object() ? &*it : nullptr;
-}
-
-const Record* mage_entry(const Record& story_record, std::string_view mage_color) {
-    auto it = story_record.find(mage_color);
-    return it != story_record.end() && it->is_object() ? &*it : nullptr;
-}
-
-bool shop_offers(const CardDefinition& card, const Record& entry) {
-    const int bp = get_int(entry, "bp");
-    const int rp = get_int(entry, "rp");
-    const int yp = get_int(entry, "yp");
+bool shop_offers(const CardDefinition& card, const MageRecord& entry) {
     if (card.is_attack()) {
-        return card.use_blue <= bp && card.use_red <= rp && card.use_yellow <= yp;
+        return card.use_blue <= entry.bp && card.use_red <= entry.rp && card.use_yellow <= entry.yp;
     }
-    return card.add_blue <= bp && card.add_red <= rp && card.add_yellow <= yp;
+    return card.add_blue <= entry.bp && card.add_red <= entry.rp && card.add_yellow <= entry.yp;
 }
 
-ShopPages cards_for_sale(const CardCatalogue& cards, const Record& entry) {
+ShopPages cards_for_sale(const CardCatalogue& cards, const MageRecord& entry) {
     ShopPages pages;
     offer_from(cards.add_mana(), entry, pages.add_mana);
     offer_from(cards.basic_attack(), entry, pages.basic_attacks);
     return pages;
 }
 
-bool can_afford(const Record& entry, int price) {
-    return price <= get_int(entry, "gold");
+bool can_afford(const MageRecord& entry, int price) {
+    return price <= entry.gold;
 }
 
 int sell_price(const CardDefinition& card) {
     return card.shop_cost / 2;
 }
 
-bool buy_card(Record& entry, const CardDefinition& card, PurchaseDestination destination) {
+bool buy_card(MageRecord& entry, const CardDefinition& card, PurchaseDestination destination) {
     if (!can_afford(entry, card.shop_cost)) {
         return false;
     }
-    Record& list = entry[std::string(destination_key(destination))];
-    if (!list.is_array()) {
-        list = Record::array();
-    }
-    list.push_back(card.card_id);
+    destination_list(entry, destination).push_back(card.card_id);
     pay(entry, card.shop_cost);
     return true;
 }
 
-bool buy_upgrade(Record& entry, const UpgradeOption& upgrade) {
-    static constexpr std::pair<std::string_view, std::string_view> kRaised[] = {
-        {"add_speed", "speed"}, {"add_bp", "bp"}, {"add_rp", "rp"}, {"add_yp", "yp"}};
+bool buy_upgrade(MageRecord& entry, const UpgradeOption& upgrade) {
+    static constexpr std::pair<std::string_view, int MageRecord::*> kRaised[] = {
+        {"add_speed", &MageRecord::speed},
+        {"add_bp", &MageRecord::bp},
+        {"add_rp", &MageRecord::rp},
+        {"add_yp", &MageRecord::yp}};
     if (!can_afford(entry, upgrade.upgrade_cost)) {
         return false;
     }
     const int amount = upgrade.upgrade_effect_amount;
     if (upgrade.upgrade_effect == "add_hp") {
-        add_to(entry, "hp_max", amount);
-        add_to(entry, "hp_current", amount);
+        add_within_range(entry.hp_max, amount);
+        add_within_range(entry.hp_current, amount);
     } else {
         auto raised = std::find_if(std::begin(kRaised), std::end(kRaised), [&](const auto& pair) {
             return pair.first == upgrade.upgrade_effect;
@@ -90,25 +76,20 @@ bool buy_upgrade(Record& entry, const UpgradeOption& upgrade) {
         if (raised == std::end(kRaised)) {
             return false;
         }
-        add_to(entry, raised->second, amount);
+        add_within_range(entry.*(raised->second), amount);
     }
     pay(entry, upgrade.upgrade_cost);
     return true;
 }
 
-bool sell_card(Record& entry, const CardDefinition& card) {
-    auto sideboard = entry.find("sideboard");
-    if (sideboard == entry.end() || !sideboard->is_array()) {
+bool sell_card(MageRecord& entry, const CardDefinition& card) {
+    auto it = std::find(entry.sideboard.begin(), entry.sideboard.end(), card.card_id);
+    if (it == entry.sideboard.end()) {
         return false;
     }
-    for (auto it = sideboard->begin(); it != sideboard->end(); ++it) {
-        if (it->is_string() && it->get_ref<const std::string&>() == card.card_id) {
-            sideboard->erase(it);
-            pay(entry, -sell_price(card));
-            return true;
-        }
-    }
-    return false;
+    entry.sideboard.erase(it);
+    pay(entry, -sell_price(card));
+    return true;
 }
 
 const UpgradeOption* find_upgrade(std::string_view upgrade_name) {

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/core/record.h"
+#include "rules/core/story_record.h"
 #include "rules/core/wording.h"
 #include "rules/data/card_catalogue.h"
 #include "rules/data/shop_upgrades.h"
 
 namespace kv {
 
-// The shop's transactions, on one mage's entry of the story record ("blue_mage" ...). Every
+// The shop's transactions, on one mage's entry of the story record. Every
 // transaction changes the entry at once; nothing reaches the disk until the player saves.
 
 // One card the shop offers a mage, and whether the mage's gold covers its price.
@@ -29,37 +29,34 @@ struct ShopPages {
 
 enum class PurchaseDestination { deck, sideboard };
 
-// "deck" or "sideboard": the list of the entry a purchase goes to.
-std::string_view destination_key(PurchaseDestination destination);
-
-// The mage's entry in the story record, or nullptr when the record has none under that colour.
-Record* mage_entry(Record& story_record, std::string_view mage_color);
-const Record* mage_entry(const Record& story_record, std::string_view mage_color);
+// The deck or the sideboard: the list of the entry a purchase goes to.
+std::vector<std::string>& destination_list(MageRecord& entry, PurchaseDestination destination);
 
 // A mage's color points limit what it may buy: an add-mana card is offered when each mana it
 // adds is at most the matching color points, an attack when each mana it uses is.
-bool shop_offers(const CardDefinition& card, const Record& entry);
+bool shop_offers(const CardDefinition& card, const MageRecord& entry);
 
 // The cards on sale for the mage, with the ones its gold covers marked affordable.
-ShopPages cards_for_sale(const CardCatalogue& cards, const Record& entry);
+ShopPages cards_for_sale(const CardCatalogue& cards, const MageRecord& entry);
 
 // A price equal to the gold on hand is affordable.
-bool can_afford(const Record& entry, int price);
+bool can_afford(const MageRecord& entry, int price);
 
 // What the shop pays for a card: half its price, the remainder dropped.
 int sell_price(const CardDefinition& card);
 
 // Buys a card into the deck or the sideboard. False, and nothing changes, when the mage's gold
 // does not cover the price.
-bool buy_card(Record& entry, const CardDefinition& card, PurchaseDestination destination);
+bool buy_card(MageRecord& entry, const CardDefinition& card, PurchaseDestination destination);
 
-// Buys an upgrade and applies its effect ("add_hp" raises both "hp_max" and "hp_current").
+// Buys an upgrade and applies its effect ("add_hp" raises both the greatest and the current
+// hit points).
 // False, and nothing changes, when the gold does not cover it or the effect is unknown.
-bool buy_upgrade(Record& entry, const UpgradeOption& upgrade);
+bool buy_upgrade(MageRecord& entry, const UpgradeOption& upgrade);
 
 // Sells one copy of a sideboard card: its first id leaves the sideboard and the mage gets
 // sell_price. False, and nothing changes, when the sideboard holds no such card.
-bool sell_card(Record& entry, const CardDefinition& card);
+bool sell_card(MageRecord& entry, const CardDefinition& card);
 
 // The upgrade of that name, or nullptr.
 const UpgradeOption* find_upgrade(std::string_view upgrade_name);

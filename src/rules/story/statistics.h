@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/core/record.h"
+#include "rules/core/story_record.h"
 #include "rules/core/wording.h"
 
 namespace kv {
@@ -14,9 +14,9 @@ namespace kv {
 // holds), the mage table (a counter a mage lacks shows 0) and, once an enemy has been fought,
 // the enemy table. Names are escaped, so a name typed with brackets shows as typed.
 // The labels and the enemies' names read as `w` words them.
-std::string statistics_markup(const Record& story_record, const Wording& w = Wording());
+std::string statistics_markup(const StoryRecord& story_record, const Wording& w = Wording());
 
 // The raw view: the whole record as JSON, one member or element per line, a tab per level.
-std::string statistics_raw_text(const Record& story_record);
+std::string statistics_raw_text(const StoryRecord& story_record);
 
 }  // namespace kv

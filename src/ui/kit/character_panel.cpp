@@ -282,8 +282,7 @@ CharacterNumbers CharacterPanel::refresh_outside_battle(const Globals& g) {
     // The panel shows the mage's story record entry as it stands, so that what the shop or the
     // deck editor changed in it shows at once; it reads the record and changes nothing.
     CharacterNumbers shown = character_.numbers();
-    auto entry = g.story_mode_details.find(character_.mage_color);
-    if (entry != g.story_mode_details.end() && entry->is_object()) {
+    if (const MageRecord* entry = g.story_mode_details.mage(character_.mage_color)) {
         shown = numbers_of(*entry);
     }
     const bool renaming = !rename_menu_->isHidden();

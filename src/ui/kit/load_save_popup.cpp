@@ -290,8 +290,8 @@ void LoadSavePopup::on_confirm_pressed() {
         // name reads in the player's language; a name typed for an earlier story as typed.
         const std::string kept =
             g_.new_game_mage_names_entered.value(kMages[i].name_key, std::string());
-        const Record* starting = g_.characters.default_mage(kMages[i].color);
-        const bool own = starting != nullptr && starting->value("char_name", std::string()) == kept;
+        const MageRecord* starting = g_.characters.default_mage(kMages[i].color);
+        const bool own = starting != nullptr && starting->char_name == kept;
         name_fields_[i]->setPlaceholderText(own ? character_text(kept)
                                                 : QString::fromStdString(kept));
     }

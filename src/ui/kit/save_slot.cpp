@@ -55,12 +55,8 @@ QString slot_caption(int index, const char* what) {
         .arg(QCoreApplication::translate("SaveSlot", what));
 }
 
-QString mage_name(const Record& record, const char* mage_color) {
-    auto mage = record.find(mage_color);
-    if (mage == record.end() || !mage->is_object()) {
-        return {};
-    }
-    return QString::fromStdString(mage->value("char_name", std::string()));
+QString mage_name(const MageRecord& mage) {
+    return QString::fromStdString(mage.char_name);
 }
 
 }  // namespace
@@ -247,19 +243,19 @@ void SaveSlot::fill(const Globals& g, const SlotContents& slot, bool with_next_e
         case SlotState::saved: {
             setEnabled(true);
             setToolTip(QString());
-            const Record& record = slot.record;
+            const StoryRecord& story = slot.story;
             no_text();
             save_slot_text(index);
-            set_blue(mage_name(record, "blue_mage"));
-            set_red(mage_name(record, "red_mage"));
-            set_yellow(mage_name(record, "yellow_mage"));
+            set_blue(mage_name(story.mages[0]));
+            set_red(mage_name(story.mages[1]));
+            set_yellow(mage_name(story.mages[2]));
             if (with_next_enemy) {
-                set_next_enemy(g, get_int(record, "next_enemy_index"));
+                set_next_enemy(g, story.next_enemy_index);
             } else {
                 no_next_enemy();
             }
-            if (record.contains("last_save_timestamp")) {
-                set_date(record["last_save_timestamp"].get<long long>());
+            if (story.last_save_timestamp) {
+                set_date(*story.last_save_timestamp);
             } else {
                 no_date();
             }

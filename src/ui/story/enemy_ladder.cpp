@@ -6,6 +6,7 @@
 
 #include "rules/core/globals.h"
 #include "rules/core/record.h"
+#include "rules/story/ladder.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
@@ -36,25 +37,14 @@ EnemyLadder::EnemyLadder(const Globals& g, QWidget* parent, Scaler& scaler) : QF
     column->addWidget(title_);
     column->addWidget(scroll_, 1);
 
-    const long long next = get_int(g.story_mode_details, "next_enemy_index");
-    for (long long n = 0; n <= next + 1; ++n) {
-        const std::optional<std::string> name = g.characters.ladder_enemy(n);
-        if (!name) {
-            continue;
-        }
-        const Record* record = g.characters.enemy_record(*name);
-        if (record == nullptr) {
-            continue;
-        }
-        const LadderStanding standing = n < next    ? LadderStanding::beaten
-                                        : n == next ? LadderStanding::next
-                                                    : LadderStanding::locked;
-        auto* button = new LadderButton(
-            QString::fromStdString(*name), character_text(record->value("char_name", *name)),
-            QString::fromStdString(record->value("icon", std::string())),
-            character_text(record->value("description", std::string())), static_cast<int>(n),
-            standing, list_);
-        button->setEnabled(n <= next);
+    for (const Rung& rung : ladder_rungs(g.story_mode_details, g.characters)) {
+        const Record& record = *g.characters.enemy_record(rung.enemy_name);
+        auto* button = new LadderButton(QString::fromStdString(rung.enemy_name),
+                                        character_text(record.value("char_name", rung.enemy_name)),
+                                        QString::fromStdString(record.value("icon", std::string())),
+                                        character_text(record.value("description", std::string())),
+                                        rung.index, rung.standing, list_);
+        button->setEnabled(rung.open());
         connect(button, &QAbstractButton::clicked, this,
                 [this, button] { emit enemy_pressed(button); });
         enemies->addWidget(button, 1);

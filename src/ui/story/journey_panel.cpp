@@ -9,6 +9,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/record.h"
 #include "rules/data/character_catalogue.h"
+#include "rules/story/ladder.h"
 #include "ui/kit/scaler.h"
 #include "ui/kit/style.h"
 #include "ui/story/ladder_track.h"
@@ -51,9 +52,9 @@ JourneyPanel::JourneyPanel(QWidget* parent, Scaler& scaler) : QFrame(parent) {
 }
 
 void JourneyPanel::show_story(const Globals& g) {
-    const Record& story = g.story_mode_details;
+    const StoryRecord& story = g.story_mode_details;
     const int rungs = static_cast<int>(g.characters.story_mode_enemies.size());
-    const int beaten = std::clamp(get_int(story, "next_enemy_index"), 0, rungs);
+    const int beaten = rungs_beaten(story, g.characters);
     track_->set_progress(beaten, rungs);
     text_->setText(
         beaten >= rungs
@@ -61,17 +62,11 @@ void JourneyPanel::show_story(const Globals& g) {
             : QCoreApplication::translate("JourneyPanel", "Foes beaten: %1 of %2")
                   .arg(beaten)
                   .arg(rungs));
-    int gold = 0;
-    for (const char* mage_color : kMageColors) {
-        if (auto mage = story.find(mage_color); mage != story.end()) {
-            gold += get_int(*mage, "gold");
-        }
-    }
     counts_->setText(QCoreApplication::translate(
                          "JourneyPanel", "Victories: %1    Battles started: %2    Party gold: %3")
-                         .arg(get_int(story, "total_wins"))
-                         .arg(get_int(story, "battles_started"))
-                         .arg(gold));
+                         .arg(story.total_wins.value_or(0))
+                         .arg(story.battles_started.value_or(0))
+                         .arg(party_gold(story)));
     setAccessibleName(
         QCoreApplication::translate("JourneyPanel", "%1. %2").arg(text_->text(), counts_->text()));
 }

@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 
 #include <QString>
+
+#include "rules/story/ladder.h"
 #include "ui/kit/hover_button.h"
 
 namespace kv {
 
 // Where an enemy stands on the ladder as seen from the town.
-enum class LadderStanding { beaten, next, locked };
+using LadderStanding = RungStanding;
 
 // One rung of the enemy ladder: the enemy's picture filling the left of the button, its name,
 // where it stands and its description. Expands in both directions and is at least 75 high.

@@ -18,9 +18,8 @@ namespace {
 std::string party_text(const Globals& g) {
     std::string text;
     for (const char* mage_color : kMageColors) {
-        auto entry = g.story_mode_details.find(mage_color);
-        if (entry != g.story_mode_details.end()) {
-            text += entry->dump();
+        if (const MageRecord* entry = g.story_mode_details.mage(mage_color)) {
+            text += Record(*entry).dump();
         }
         text += '\n';
     }

@@ -182,20 +182,20 @@ void ShopPanel::scale_with_window(QLayout* outer) {
     }
 }
 
-Record* ShopPanel::shopper_entry() const {
+MageRecord* ShopPanel::shopper_entry() const {
     if (shopper_ == nullptr) {
         return nullptr;
     }
-    return mage_entry(g_.story_mode_details, shopper_->mage_color);
+    return g_.story_mode_details.mage(shopper_->mage_color);
 }
 
 void ShopPanel::setup_with_character(const Character& town_mage) {
     cleanup_shop();
-    const Record* entry = mage_entry(g_.story_mode_details, town_mage.mage_color);
+    const MageRecord* entry = g_.story_mode_details.mage(town_mage.mage_color);
     if (entry == nullptr) {
         return;
     }
-    shopper_ = std::make_unique<Character>(CharacterType::mage, *entry, g_.cards);
+    shopper_ = std::make_unique<Character>(*entry, g_.cards);
     shopper_panel_ = new CharacterPanel(*shopper_, shopper_area_);
     shopper_panel_->enable_shopper_mode(g_);
     connect(shopper_panel_, &CharacterPanel::edit_deck_pressed, this,
@@ -235,7 +235,7 @@ void ShopPanel::cleanup_shop() {
 }
 
 void ShopPanel::make_upgrade_buttons() {
-    const Record* entry = shopper_entry();
+    const MageRecord* entry = shopper_entry();
     for (const UpgradeOption& upgrade : shop_upgrade_options()) {
         const QString caption =
             QString::fromStdString(upgrade_button_text(upgrade, translated_wording()));
@@ -268,7 +268,7 @@ CardView* ShopPanel::offered_view(const CardDefinition& definition, CardGrid* gr
 }
 
 void ShopPanel::add_cards_for_sale() {
-    const Record* entry = shopper_entry();
+    const MageRecord* entry = shopper_entry();
     if (entry == nullptr) {
         return;
     }
@@ -293,7 +293,7 @@ void ShopPanel::add_cards_for_sale() {
 
 void ShopPanel::check_if_shopper_is_broke() {
     add_cards_for_sale();
-    const Record* entry = shopper_entry();
+    const MageRecord* entry = shopper_entry();
     for (QPushButton* button : upgrade_buttons_) {
         const UpgradeOption* upgrade =
             find_upgrade(button->property("upgrade_name").toString().toStdString());
@@ -329,7 +329,7 @@ void ShopPanel::confirm_before_upgrade() {
 }
 
 void ShopPanel::upgrade_purchased() {
-    Record* entry = shopper_entry();
+    MageRecord* entry = shopper_entry();
     const UpgradeOption* upgrade = find_upgrade(upgrade_to_be_purchased_.toStdString());
     if (entry != nullptr && upgrade != nullptr) {
         buy_upgrade(*entry, *upgrade);
@@ -351,7 +351,7 @@ void ShopPanel::confirm_before_card_purchased(Card* card) {
 }
 
 void ShopPanel::card_purchased(PurchaseDestination destination) {
-    Record* entry = shopper_entry();
+    MageRecord* entry = shopper_entry();
     if (entry != nullptr && card_to_be_purchased_ != nullptr) {
         buy_card(*entry, *card_to_be_purchased_, destination);
     }
@@ -383,7 +383,7 @@ void ShopPanel::confirm_before_card_sold(Card* card) {
 }
 
 void ShopPanel::card_sold() {
-    Record* entry = shopper_entry();
+    MageRecord* entry = shopper_entry();
     if (entry != nullptr && card_to_be_sold_ != nullptr) {
         sell_card(*entry, *card_to_be_sold_);
     }
@@ -396,7 +396,7 @@ void ShopPanel::card_sold() {
 
 void ShopPanel::after_transaction() {
     // The purchase or sale went into the record: the shopper's piles follow it.
-    if (const Record* entry = shopper_entry(); entry != nullptr && shopper_ != nullptr) {
+    if (const MageRecord* entry = shopper_entry(); entry != nullptr && shopper_ != nullptr) {
         shopper_->follow_record(*entry, g_.cards);
     }
     if (shopper_panel_ != nullptr) {

@@ -112,7 +112,7 @@ class ShopPanel : public QWidget {
     void build();
     // Type and spacing follow the shop's size.
     void scale_with_window(QLayout* outer);
-    Record* shopper_entry() const;
+    MageRecord* shopper_entry() const;
     void make_upgrade_buttons();
     CardView* offered_view(const CardDefinition& definition, CardGrid* grid);
     void hide_dialog();

@@ -189,8 +189,7 @@ void TownScreen::build_header() {
 void TownScreen::build_party() {
     auto* party = static_cast<QVBoxLayout*>(party_list_->layout());
     for (const char* mage_color : kMageColors) {
-        auto mage = std::make_unique<Character>(CharacterType::mage,
-                                                g_.story_mode_details[mage_color], g_.cards);
+        auto mage = std::make_unique<Character>(*g_.story_mode_details.mage(mage_color), g_.cards);
         auto* panel = new CharacterPanel(*mage, party_list_);
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
         connect(panel, &CharacterPanel::edit_deck_pressed, this,
@@ -262,8 +261,7 @@ QLabel* TownScreen::journey_text() const {
 
 void TownScreen::party_follows_record() {
     for (const auto& mage : mages_) {
-        auto entry = g_.story_mode_details.find(mage->mage_color);
-        if (entry != g_.story_mode_details.end() && entry->is_object())
+        if (const MageRecord* entry = g_.story_mode_details.mage(mage->mage_color))
             mage->follow_record(*entry, g_.cards);
     }
 }

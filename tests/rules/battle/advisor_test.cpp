@@ -79,7 +79,7 @@ class LastStandTest : public BattleTest, public ::testing::WithParamInterface<La
         std::vector<std::string> red = c.red_hand;
         red.insert(red.end(), 16, c.red_rest);
         set_deck("red_mage", red);
-        story()["red_mage"]["hp_current"] = c.red_hp;
+        story().mage("red_mage")->hp_current = c.red_hp;
         set_enemy(c.enemy_deck, 3, c.enemy_hp);
         w.g.rng.seed(seed);
         start();  // Blue (speed 9) first, then Red, Yellow and the enemy
@@ -240,7 +240,7 @@ TEST_F(BattleTest, TurnThatWinsOutrightNeedsNoRollouts) {
 // order of the piles and the generator's next numbers included.
 std::string game_state(const BattleEngine& engine) {
     const Globals& g = engine.globals();
-    std::string text = g.story_mode_details.dump() + "\n" + g.status_text + "\n";
+    std::string text = Record(g.story_mode_details).dump() + "\n" + g.status_text + "\n";
     text += "mana " + std::to_string(g.mana.blue) + " " + std::to_string(g.mana.red) + " " +
             std::to_string(g.mana.yellow) + " turn " + std::to_string(g.current_turn_index) +
             (g.in_battle ? " in battle" : "") + (g.story_mode_active ? " story" : "") + "\n";
@@ -501,11 +501,11 @@ TEST(LadderOdds, StoryPartyAsItsRecordStands) {
     const OddsOptions options{1500, 0, 500};
     const double fresh = odds_of(*OddsEstimate::ladder(w.g, "Dwarf", options)).win_chance;
     for (const char* mage_color : kMageColors)
-        w.g.story_mode_details[mage_color]["hp_current"] = 6;
+        w.g.story_mode_details.mage(mage_color)->hp_current = 6;
     const double hurt = odds_of(*OddsEstimate::ladder(w.g, "Dwarf", options)).win_chance;
     for (const char* mage_color : kMageColors) {
-        w.g.story_mode_details[mage_color]["hp_current"] = 40;
-        w.g.story_mode_details[mage_color]["hp_max"] = 40;
+        w.g.story_mode_details.mage(mage_color)->hp_current = 40;
+        w.g.story_mode_details.mage(mage_color)->hp_max = 40;
     }
     const double upgraded = odds_of(*OddsEstimate::ladder(w.g, "Dwarf", options)).win_chance;
     EXPECT_LT(hurt + 0.1, fresh);

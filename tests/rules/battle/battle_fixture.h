@@ -51,9 +51,9 @@ class BattleTest : public ::testing::Test {
         set_enemy(std::vector<std::string>(12, "add_1_green"));
     }
 
-    Record& story() { return w.g.story_mode_details; }
+    StoryRecord& story() { return w.g.story_mode_details; }
     void set_deck(const char* mage_color, std::vector<std::string> ids) {
-        story()[mage_color]["deck"] = std::move(ids);
+        story().mage(mage_color)->deck = std::move(ids);
     }
     void set_enemy(std::vector<std::string> deck, int speed = 3, int hp = 50) {
         enemy_record = {{"char_name", "Dummy"},

@@ -11,12 +11,18 @@
 #include "rules/battle/simulation.h"
 #include "rules/core/character.h"
 #include "rules/core/game_modes.h"
+#include "rules/core/story_record.h"
 #include "support/world.h"
 
 namespace kv {
 namespace {
 
 using testing::World;
+
+// The story as a save would write it, byte for byte; empty with no story in play.
+std::string story_text(const Globals& g) {
+    return g.story_mode_details.empty() ? std::string() : save_file_text(g.story_mode_details);
+}
 
 void write_pile(std::ostringstream& out, const char* name, const std::vector<Card*>& pile) {
     out << name << ':';
@@ -53,7 +59,7 @@ std::string battle_state(const BattleEngine& engine) {
         << engine.enemy_pass_pending() << " over " << engine.is_over() << " rounds "
         << engine.rounds() << '\n'
         << g.status_text << '\n'
-        << g.story_mode_details.dump() << '\n';
+        << story_text(g) << '\n';
     return out.str();
 }
 
@@ -105,7 +111,7 @@ Played play(World& w, const std::string& enemy, bool story, Player& player) {
         played.states.push_back(battle_state(engine));
     }
     engine.return_to_town();
-    played.final_record = w.g.story_mode_details.dump();
+    played.final_record = story_text(w.g);
     return played;
 }
 
@@ -142,7 +148,7 @@ TEST(BattleReplay, EveryStateOfAThousandBattlesComesBack) {
         EXPECT_FALSE(replay.step());
         EXPECT_TRUE(replay.finished());
         replay.engine().return_to_town();
-        EXPECT_EQ(replay.globals().story_mode_details.dump(), played.final_record);
+        EXPECT_EQ(story_text(replay.globals()), played.final_record);
         leave_story(w.g);
     }
     EXPECT_GT(undone, 100);

@@ -10,12 +10,18 @@
 #include "rules/battle/simulation.h"
 #include "rules/core/character.h"
 #include "rules/core/game_modes.h"
+#include "rules/core/story_record.h"
 #include "support/world.h"
 
 namespace kv {
 namespace {
 
 using testing::World;
+
+// The story as a save would write it, byte for byte; empty with no story in play.
+std::string story_text(const Globals& g) {
+    return g.story_mode_details.empty() ? std::string() : save_file_text(g.story_mode_details);
+}
 
 ReviewOptions quick() {
     ReviewOptions options;
@@ -109,10 +115,10 @@ TEST(BattleReview, SlicesGiveTheWholeReview) {
 TEST(BattleReview, ChangesNothingOfTheGame) {
     World w(13);
     BattleJournal journal = played(w, "Red Bat", true);
-    const std::string record = w.g.story_mode_details.dump();
+    const std::string record = story_text(w.g);
     const std::string generator = w.g.rng.state();
     review_battle(w.cards, journal, quick());
-    EXPECT_EQ(w.g.story_mode_details.dump(), record);
+    EXPECT_EQ(story_text(w.g), record);
     EXPECT_EQ(w.g.rng.state(), generator);
 }
 

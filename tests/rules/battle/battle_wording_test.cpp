@@ -17,7 +17,7 @@ class WordedBattleTest : public BattleTest {
 
 TEST_F(WordedBattleTest, LogTranslatesItsWordsAndCardsButKeepsTheMagesTypedNames) {
     set_deck("blue_mage", std::vector<std::string>(20, "blue_mega_attack"));
-    story()["blue_mage"]["char_name"] = "Wolf";  // typed by the player, never translated
+    story().mage("blue_mage")->char_name = "Wolf";  // typed by the player, never translated
     start();
     w.g.mana.blue = 4;
     engine.refresh_ui();

@@ -17,9 +17,9 @@ TEST_F(BattleTest, AddManaCardFillsThePoolLogsAndCounts) {
     EXPECT_EQ(w.g.current_turn_completed_actions[0].card_name, "add_2_green");
     EXPECT_TRUE(active().pile_hand[2]->disabled) << "played this turn";
     EXPECT_FALSE(engine.press_hand_card(2));
-    EXPECT_EQ(story()["total_cards_played"], 1);
-    EXPECT_EQ(story()["total_add_mana_played"], 1);
-    EXPECT_EQ(story()["total_basic_attack_played"], 0);
+    EXPECT_EQ(story().total_cards_played, 1);
+    EXPECT_EQ(story().total_add_mana_played, 1);
+    EXPECT_EQ(story().total_basic_attack_played, 0);
 }
 
 TEST_F(BattleTest, MageAttackHitsTheEnemyUnreducedAndCountsDamage) {
@@ -36,9 +36,9 @@ TEST_F(BattleTest, MageAttackHitsTheEnemyUnreducedAndCountsDamage) {
     EXPECT_EQ(enemy().hp_current, 40);
     EXPECT_EQ(w.g.mana.blue, 0);
     EXPECT_EQ(events.damaged, (std::vector<std::string>{"Dummy"}));
-    EXPECT_EQ(story()["blue_mage"]["total_damage_dealt"], 10);
-    EXPECT_EQ(story()["total_damage_dealt_all_mages"], 10);
-    EXPECT_EQ(story()["total_basic_attack_played"], 1);
+    EXPECT_EQ(story().mage("blue_mage")->total_damage_dealt, 10);
+    EXPECT_EQ(story().total_damage_dealt_all_mages, 10);
+    EXPECT_EQ(story().total_basic_attack_played, 1);
 }
 
 TEST_F(BattleTest, EveryCardPlayedIsReportedOnceAndARefusedOneNot) {
@@ -76,7 +76,7 @@ class EnemyAttackReduction : public BattleTest, public ::testing::WithParamInter
 
 TEST_P(EnemyAttackReduction, ColourPointsTakeOffAtMostTheColoursUse) {
     set_enemy(std::vector<std::string>(12, "blue_mega_attack"));
-    story()["red_mage"]["bp"] = GetParam().bp;
+    story().mage("red_mage")->bp = GetParam().bp;
     start();
     mage("blue_mage").hp_current = 0;
     mage("yellow_mage").hp_current = 0;  // Red is the only target
@@ -92,8 +92,8 @@ TEST_P(EnemyAttackReduction, ColourPointsTakeOffAtMostTheColoursUse) {
                                    std::to_string(damage) + " damage[/color] done to Red Mage\n"),
               std::string::npos);
     EXPECT_EQ(mage("red_mage").hp_current, 15 - damage);
-    EXPECT_EQ(story()["red_mage"]["total_damage_taken"], damage);
-    EXPECT_EQ(story()["red_mage"]["total_damage_prevented"], reduction);
+    EXPECT_EQ(story().mage("red_mage")->total_damage_taken, damage);
+    EXPECT_EQ(story().mage("red_mage")->total_damage_prevented, reduction);
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleTest, EnemyAttackReduction,
@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(BattleTest, EnemyAttackReduction,
 
 TEST_F(BattleTest, MixedAttackIsReducedColourByColour) {
     set_enemy(std::vector<std::string>(12, "violet_strong_attack"));  // 2 red, 4 blue, 18
-    story()["yellow_mage"]["bp"] = 1;
-    story()["yellow_mage"]["rp"] = 9;
-    story()["yellow_mage"]["yp"] = 9;
+    story().mage("yellow_mage")->bp = 1;
+    story().mage("yellow_mage")->rp = 9;
+    story().mage("yellow_mage")->yp = 9;
     start();
     mage("blue_mage").hp_current = 0;
     mage("red_mage").hp_current = 0;
@@ -129,8 +129,8 @@ TEST_F(BattleTest, EnemyTargetsOnlyLivingMagesAndCountsDeaths) {
     finish_enemy_turn();
     EXPECT_EQ(mage("red_mage").hp_current, 4 - 6) << "red points 5 take 4 off 10; then no target";
     EXPECT_TRUE(mage("red_mage").fallen_look);
-    EXPECT_EQ(story()["red_mage"]["total_deaths"], 1);
-    EXPECT_EQ(story()["blue_mage"]["total_deaths"], 0);
+    EXPECT_EQ(story().mage("red_mage")->total_deaths, 1);
+    EXPECT_EQ(story().mage("blue_mage")->total_deaths, 0);
     EXPECT_EQ(events.damaged, (std::vector<std::string>{"Red Mage"}));
 }
 
@@ -141,13 +141,13 @@ TEST_F(BattleTest, BonusActionBuysOneManaWithoutALogLine) {
     EXPECT_EQ(w.g.mana, (ManaPool{0, 0, 1}));
     EXPECT_EQ(log_since(mark), "");
     EXPECT_EQ(active().ap_current, 1);
-    EXPECT_EQ(story()["blue_mage"]["total_bonus_actions"], 1);
+    EXPECT_EQ(story().mage("blue_mage")->total_bonus_actions, 1);
     ASSERT_TRUE(engine.undo());
     EXPECT_EQ(w.g.mana, ManaPool{});
     EXPECT_EQ(log_since(mark),
               "[color=aqua]+ UNDO + [/color] - bonus action undone - add yellow\n");
-    EXPECT_EQ(story()["blue_mage"]["total_bonus_actions"], 0);
-    EXPECT_EQ(story()["total_undos"], 1);
+    EXPECT_EQ(story().mage("blue_mage")->total_bonus_actions, 0);
+    EXPECT_EQ(story().total_undos, 1);
     EXPECT_FALSE(engine.undo()) << "nothing left to undo";
 }
 
@@ -168,31 +168,31 @@ TEST_F(BattleTest, UndoingAnAttackGivesBackManaAndFullDamageButKeepsDamageCounte
     // Both copies were played; the first played copy in hand order is freed.
     EXPECT_FALSE(active().pile_hand[1]->played_this_turn);
     EXPECT_TRUE(active().pile_hand[3]->played_this_turn);
-    EXPECT_EQ(story()["total_cards_played"], 1);
-    EXPECT_EQ(story()["total_basic_attack_played"], 1);
-    EXPECT_EQ(story()["total_damage_dealt_all_mages"], 8);
-    EXPECT_EQ(story()["blue_mage"]["total_damage_dealt"], 8);
-    EXPECT_EQ(story()["total_undos"], 1);
+    EXPECT_EQ(story().total_cards_played, 1);
+    EXPECT_EQ(story().total_basic_attack_played, 1);
+    EXPECT_EQ(story().total_damage_dealt_all_mages, 8);
+    EXPECT_EQ(story().mage("blue_mage")->total_damage_dealt, 8);
+    EXPECT_EQ(story().total_undos, 1);
     EXPECT_FALSE(active().pile_hand[1]->disabled) << "playable again";
 }
 
 TEST_F(BattleTest, UndoOnlyLowersCountersThatArePresent) {
     start();
-    story().erase("total_cards_played");
-    story().erase("total_add_mana_played");
+    story().total_cards_played.reset();
+    story().total_add_mana_played.reset();
     ASSERT_TRUE(engine.press_hand_card(0));
-    EXPECT_EQ(story()["total_cards_played"], 1) << "created at 1";
-    story().erase("total_cards_played");
-    story().erase("total_undos");
+    EXPECT_EQ(story().total_cards_played, 1) << "created at 1";
+    story().total_cards_played.reset();
+    story().total_undos.reset();
     ASSERT_TRUE(engine.undo());
-    EXPECT_FALSE(story().contains("total_cards_played"));
-    EXPECT_EQ(story()["total_add_mana_played"], 0);
-    EXPECT_EQ(story()["total_undos"], 1);
+    EXPECT_FALSE(story().total_cards_played.has_value());
+    EXPECT_EQ(story().total_add_mana_played, 0);
+    EXPECT_EQ(story().total_undos, 1);
 }
 
 TEST_F(BattleTest, SingleFightCountsNothing) {
     w.g.story_mode_active = false;
-    Record before = story();
+    StoryRecord before = story();
     w.g.chosen_enemy = w.g.characters.enemy_record("Wolf");
     start();
     for (int turn = 0; turn < 8 && !engine.is_over(); ++turn) {
@@ -212,7 +212,7 @@ TEST_F(BattleTest, SingleFightCountsNothing) {
 }
 
 TEST_F(BattleTest, TypedNamesAreEscapedInTheLog) {
-    story()["blue_mage"]["char_name"] = "<b>Zed [color=red]";
+    story().mage("blue_mage")->char_name = "<b>Zed [color=red]";
     set_deck("blue_mage", std::vector<std::string>(20, "add_1_red"));
     start();
     engine.press_hand_card(0);

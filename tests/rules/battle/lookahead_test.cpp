@@ -183,11 +183,11 @@ TEST(Lookahead, VisibleHashIgnoresOnlyTheOrderOfTheDrawPiles) {
 TEST(Lookahead, StoryCopyBeginsAsAStoryBattleBegins) {
     World w(5);
     create_story_record(w.g);
-    Record& story = w.g.story_mode_details;
-    story["yellow_mage"]["speed"] = 12;  // now the fastest
-    story["yellow_mage"]["hp_current"] = 9;
-    story["red_mage"]["deck"] = std::vector<std::string>(20, "red_strong_attack");
-    story["blue_mage"]["bp"] = 7;
+    StoryRecord& story = w.g.story_mode_details;
+    story.mage("yellow_mage")->speed = 12;  // now the fastest
+    story.mage("yellow_mage")->hp_current = 9;
+    story.mage("red_mage")->deck = std::vector<std::string>(20, "red_strong_attack");
+    story.mage("blue_mage")->bp = 7;
     const Record& enemy = *w.g.characters.enemy_record("Dwarf");  // speed 9
 
     LookaheadBattle copy(w.g.cards, story, enemy);

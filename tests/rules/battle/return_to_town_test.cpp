@@ -11,7 +11,7 @@ class ReturnToTown : public BattleTest {
   protected:
     // A story battle against a ladder enemy, as the town starts it.
     void fight(const char* name, int next_enemy_index) {
-        story()["next_enemy_index"] = next_enemy_index;
+        story().next_enemy_index = next_enemy_index;
         ASSERT_TRUE(begin_story_battle(w.g, name));
         start();
     }
@@ -21,13 +21,14 @@ TEST_F(ReturnToTown, BeginningAStoryBattleCountsItAndCreatesTheEnemyStats) {
     ASSERT_TRUE(begin_story_battle(w.g, "Wolf"));
     EXPECT_TRUE(w.g.story_mode_active);
     EXPECT_EQ(w.g.chosen_enemy, w.g.characters.enemy_record("Wolf"));
-    EXPECT_EQ(story()["battles_started"], 1);
-    EXPECT_EQ(story()["enemy_stats"].dump(), R"({"Wolf":{"battles_started":1,"victories":0}})");
+    EXPECT_EQ(story().battles_started, 1);
+    EXPECT_EQ(Record(story())["enemy_stats"].dump(),
+              R"({"Wolf":{"battles_started":1,"victories":0}})");
     ASSERT_TRUE(begin_story_battle(w.g, "Red Bat"));
     ASSERT_TRUE(begin_story_battle(w.g, "Wolf"));
-    EXPECT_EQ(story()["battles_started"], 3);
+    EXPECT_EQ(story().battles_started, 3);
     EXPECT_EQ(
-        story()["enemy_stats"].dump(),
+        Record(story())["enemy_stats"].dump(),
         R"({"Wolf":{"battles_started":2,"victories":0},"Red Bat":{"battles_started":1,"victories":0}})");
     EXPECT_FALSE(begin_story_battle(w.g, "Dragon"));
 }
@@ -50,12 +51,12 @@ TEST_P(VictoryRewards, PayEveryMageAndMoveTheLadderOnlyAtItsHead) {
     fight(v.enemy, v.next_before);
     enemy().hp_current = 0;  // beaten, whether or not End Turn has shown the popup
     EXPECT_TRUE(engine.return_to_town());
-    EXPECT_EQ(story()["next_enemy_index"], v.next_after);
+    EXPECT_EQ(story().next_enemy_index, v.next_after);
     for (const char* mage_color : kMageColors) {
-        EXPECT_EQ(story()[mage_color]["gold"], 10 + v.gold) << mage_color;
+        EXPECT_EQ(story().mage(mage_color)->gold, 10 + v.gold) << mage_color;
     }
-    EXPECT_EQ(story()["total_wins"], 1);
-    EXPECT_EQ(story()["enemy_stats"][v.enemy]["victories"], 1);
+    EXPECT_EQ(story().total_wins, 1);
+    EXPECT_EQ(story().stats_of(v.enemy).victories, 1);
     EXPECT_TRUE(w.g.party.empty() && w.g.turn_order.empty()) << "the battle state is reset";
     EXPECT_EQ(w.g.active_char, nullptr);
 }
@@ -77,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(ReturnToTown, VictoryRewards,
 // turn it into a file the game calls damaged.
 TEST_F(ReturnToTown, AVictoryAtTheTopOfTheRangeStillSavesAReadableStory) {
     for (const char* mage_color : kMageColors)
-        story()[mage_color]["gold"] = kLargestWholeNumber - 1;
-    story()["total_wins"] = kLargestWholeNumber;
+        story().mage(mage_color)->gold = kLargestWholeNumber - 1;
+    story().total_wins = kLargestWholeNumber;
     fight("Red Bat", 0);
     enemy().hp_current = 0;
     ASSERT_TRUE(engine.return_to_town());
@@ -89,17 +90,17 @@ TEST_F(ReturnToTown, AVictoryAtTheTopOfTheRangeStillSavesAReadableStory) {
     ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
     SlotContents read = read_save_slot(w.g, 0);
     ASSERT_EQ(read.state, SlotState::saved) << read.problem;
-    EXPECT_EQ(read.record["red_mage"]["gold"], kLargestWholeNumber);
-    EXPECT_EQ(read.record["total_wins"], kLargestWholeNumber);
-    EXPECT_EQ(read.record["next_enemy_index"], 1);
+    EXPECT_EQ(read.story.mage("red_mage")->gold, kLargestWholeNumber);
+    EXPECT_EQ(read.story.total_wins, kLargestWholeNumber);
+    EXPECT_EQ(read.story.next_enemy_index, 1);
 }
 
 TEST_F(ReturnToTown, RetreatPaysNothingButTheBattleStaysStarted) {
     fight("Kobold", 5);
-    Record before = story();
+    StoryRecord before = story();
     EXPECT_FALSE(engine.return_to_town());
     EXPECT_EQ(story(), before);
-    EXPECT_EQ(story()["battles_started"], 1);
+    EXPECT_EQ(story().battles_started, 1);
 }
 
 TEST_F(ReturnToTown, StoryRecordKeepsTheMagesHitPointsAfterADefeat) {
@@ -107,8 +108,8 @@ TEST_F(ReturnToTown, StoryRecordKeepsTheMagesHitPointsAfterADefeat) {
     for (auto& m : w.g.party)
         m->hp_current = -4;
     engine.return_to_town();
-    EXPECT_EQ(story()["blue_mage"]["hp_current"], 13);
-    EXPECT_EQ(story()["total_wins"], 0);
+    EXPECT_EQ(story().mage("blue_mage")->hp_current, 13);
+    EXPECT_EQ(story().total_wins, 0);
 }
 
 }  // namespace

@@ -69,18 +69,18 @@ TEST_P(DamagedJournal, IsRefusedWithAReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedJournal,
     ::testing::Values(
-        "", "{\"game_version\": \"v1.3\"", "[1, 2]", "{}",
-        R"({"game_version":"v1.3","started_at":1,"generator":"x","story":false,)"
+        "", "{\"version\": \"v1.3\"", "[1, 2]", "{}",
+        R"({"version":"v1.3","started_at":1,"generator":"x","story":false,)"
         R"("story_record":null,"party":{},"enemy":{"char_name":"Wolf"},)"
         R"("actions":[{"action":"fly"}]})",
-        R"({"game_version":"v1.3","started_at":1,"generator":"x","story":true,)"
+        R"({"version":"v1.3","started_at":1,"generator":"x","story":true,)"
         R"("story_record":null,"party":{},"enemy":{"char_name":"Wolf"},"actions":[]})",
-        R"({"game_version":"v1.3","started_at":1,"generator":"x","story":false,)"
+        R"({"version":"v1.3","started_at":1,"generator":"x","story":false,)"
         R"("story_record":null,"party":{},"enemy":{},"actions":[]})",
-        R"({"game_version":"v1.3","started_at":1,"generator":"x","story":false,)"
+        R"({"version":"v1.3","started_at":1,"generator":"x","story":false,)"
         R"("story_record":null,"party":{},"enemy":{"char_name":"Wolf"},)"
         R"("actions":[{"action":"card","card_id":"add_2_red","place":-1}]})",
-        R"({"game_version":"v1.3","started_at":1,"generator":"x","story":false,)"
+        R"({"version":"v1.3","started_at":1,"generator":"x","story":false,)"
         R"("story_record":null,"party":{},"enemy":{"char_name":"Wolf"},)"
         R"("actions":[{"action":"bonus","color":"green"}]})"));
 

@@ -24,9 +24,9 @@ std::vector<std::string> ids(const std::vector<Card*>& pile) {
 
 TEST(Character, MageTakesEveryFieldOfItsRecord) {
     World w;
-    Record record = *w.g.characters.default_mage("blue_mage");
-    record["sideboard"] = {"add_1_red", "teal_basic_attack"};
-    Character mage(CharacterType::mage, record, w.cards, w.g.rng);
+    MageRecord record = *w.g.characters.default_mage("blue_mage");
+    record.sideboard = {"add_1_red", "teal_basic_attack"};
+    Character mage(record, w.cards, w.g.rng);
     EXPECT_EQ(mage.type_name(), "mage");
     EXPECT_EQ(mage.char_name, "Blue Mage");
     EXPECT_EQ(mage.icon, "tesk-mage blue.png");
@@ -66,15 +66,14 @@ TEST(Character, EnemyHasNoSideboardNoColourAndNoColourPoints) {
 
 TEST(Character, UnknownCardIdIsAClearError) {
     World w;
-    Record record = *w.g.characters.default_mage("red_mage");
-    record["deck"].push_back("add_9_gold");
-    EXPECT_THROW(Character(CharacterType::mage, record, w.cards, w.g.rng), UnknownCardError);
+    MageRecord record = *w.g.characters.default_mage("red_mage");
+    record.deck.push_back("add_9_gold");
+    EXPECT_THROW(Character(record, w.cards, w.g.rng), UnknownCardError);
 }
 
 class Piles : public ::testing::Test {
   protected:
-    Piles()
-        : mage(CharacterType::mage, *w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
+    Piles() : mage(*w.g.characters.default_mage("red_mage"), w.cards, w.g.rng) {}
 
     std::size_t total() const {
         return mage.pile_draw.size() + mage.pile_hand.size() + mage.pile_discard.size();
@@ -170,20 +169,21 @@ TEST_F(Piles, DrawingFromNothingDrawsNothing) {
 TEST(Character, FallingInAStoryBattleCountsADeathOnlyForMages) {
     World w;
     create_story_record(w.g);
-    w.g.story_mode_details["red_mage"].erase("total_deaths");
-    Character mage(CharacterType::mage, w.g.story_mode_details["red_mage"], w.cards, w.g.rng);
+    MageRecord& red = *w.g.story_mode_details.mage("red_mage");
+    red.total_deaths.reset();
+    Character mage(red, w.cards, w.g.rng);
     Character enemy(CharacterType::enemy, *w.g.characters.enemy_record("Wolf"), w.cards, w.g.rng);
 
     mage.hp_current = 3;
     mage.take_damage(w.g);
     EXPECT_FALSE(mage.fallen_look);
-    EXPECT_FALSE(w.g.story_mode_details["red_mage"].contains("total_deaths"));
+    EXPECT_FALSE(red.total_deaths.has_value());
 
     w.g.story_mode_active = true;
     mage.hp_current = -2;
     mage.take_damage(w.g);
     EXPECT_TRUE(mage.fallen_look);
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["total_deaths"], 1) << "created at 1";
+    EXPECT_EQ(red.total_deaths, 1) << "created at 1";
 
     enemy.hp_current = 0;
     enemy.take_damage(w.g);
@@ -191,8 +191,7 @@ TEST(Character, FallingInAStoryBattleCountsADeathOnlyForMages) {
 
     w.g.story_mode_active = false;
     mage.take_damage(w.g);
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["total_deaths"], 1)
-        << "a single fight counts nothing";
+    EXPECT_EQ(red.total_deaths, 1) << "a single fight counts nothing";
 }
 
 TEST(Character, RevivedCharacterKeepsTheFallenLookUntilItIsNextHit) {
@@ -220,9 +219,9 @@ std::vector<std::uint32_t> next_numbers(const Rng& rng) {
 TEST(Character, OutsideABattleAMageFollowsItsRecordAndDrawsNoNumber) {
     World w;
     create_story_record(w.g);
-    Record& entry = w.g.story_mode_details["yellow_mage"];
+    MageRecord& entry = *w.g.story_mode_details.mage("yellow_mage");
     const std::vector<std::uint32_t> next = next_numbers(w.g.rng);
-    Character mage(CharacterType::mage, entry, w.cards);
+    Character mage(entry, w.cards);
     EXPECT_EQ(ids(mage.pile_draw), ids(mage.pile_deck)) << "in deck order, not shuffled";
     const std::vector<Card*> cards = mage.pile_deck;
     mage.follow_record(entry, w.cards);
@@ -230,11 +229,11 @@ TEST(Character, OutsideABattleAMageFollowsItsRecordAndDrawsNoNumber) {
 
     mage.char_name = "Panel Name";
     mage.gold = 999;
-    entry["gold"] = 25;
-    entry["hp_max"] = 27;
-    entry["char_name"] = "Record Name";
-    entry["deck"].push_back("add_6_green");
-    entry["sideboard"].push_back("add_1_red");
+    entry.gold = 25;
+    entry.hp_max = 27;
+    entry.char_name = "Record Name";
+    entry.deck.push_back("add_6_green");
+    entry.sideboard.push_back("add_1_red");
     mage.follow_record(entry, w.cards);
     EXPECT_EQ(mage.gold, 25);
     EXPECT_EQ(mage.hp_max, 27);
@@ -254,14 +253,14 @@ TEST(Character, OutsideABattleAMageFollowsItsRecordAndDrawsNoNumber) {
 TEST(Character, RenameTakesAnyNonEmptyTextIntoTheRecord) {
     World w;
     create_story_record(w.g);
-    Character mage(CharacterType::mage, w.g.story_mode_details["blue_mage"], w.cards, w.g.rng);
+    Character mage(*w.g.story_mode_details.mage("blue_mage"), w.cards, w.g.rng);
     EXPECT_FALSE(mage.save_rename("", w.g.story_mode_details));
     EXPECT_EQ(mage.char_name, "Blue Mage");
     EXPECT_TRUE(mage.save_rename("   ", w.g.story_mode_details));
-    EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], "   ");
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage")->char_name, "   ");
     EXPECT_TRUE(mage.save_rename("Zoë <b>[color=red]", w.g.story_mode_details));
     EXPECT_EQ(mage.char_name, "Zoë <b>[color=red]");
-    EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], "Zoë <b>[color=red]");
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage")->char_name, "Zoë <b>[color=red]");
 }
 
 }  // namespace

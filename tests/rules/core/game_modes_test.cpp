@@ -19,7 +19,7 @@ using testing::World;
 
 class GameModes : public ::testing::Test {
   protected:
-    Record& story() { return w.g.story_mode_details; }
+    StoryRecord& story() { return w.g.story_mode_details; }
 
     World w;
 };
@@ -27,7 +27,7 @@ class GameModes : public ::testing::Test {
 TEST_F(GameModes, ASingleFightTakesARosterEnemyAndLeavesTheStoryOut) {
     create_story_record(w.g);
     ASSERT_TRUE(begin_story_battle(w.g, "Wolf"));
-    const Record before = story();
+    const StoryRecord before = story();
 
     ASSERT_TRUE(begin_single_fight(w.g, "Red Bat"));
     EXPECT_FALSE(w.g.story_mode_active);
@@ -45,9 +45,9 @@ TEST_F(GameModes, ANewStoryTakesTheTypedNamesAndKeepsTheOldOnesForEmptyFields) {
     EXPECT_EQ(w.g.chosen_save_slot_index, 1);
 
     enter_town(w.g);
-    EXPECT_EQ(story()["blue_mage"]["char_name"], "Ada");
-    EXPECT_EQ(story()["red_mage"]["char_name"], "Rho");
-    EXPECT_EQ(story()["yellow_mage"]["char_name"], "Yul");
+    EXPECT_EQ(story().mage("blue_mage")->char_name, "Ada");
+    EXPECT_EQ(story().mage("red_mage")->char_name, "Rho");
+    EXPECT_EQ(story().mage("yellow_mage")->char_name, "Yul");
 }
 
 TEST_F(GameModes, TheTownMakesAStoryOnlyWhenNoneIsLoaded) {
@@ -55,11 +55,11 @@ TEST_F(GameModes, TheTownMakesAStoryOnlyWhenNoneIsLoaded) {
     enter_town(w.g);
     EXPECT_FALSE(w.g.in_battle);
     ASSERT_FALSE(story().empty());
-    EXPECT_EQ(story()["red_mage"]["char_name"], "Red Mage");
+    EXPECT_EQ(story().mage("red_mage")->char_name, "Red Mage");
 
-    story()["total_wins"] = 4;
+    story().total_wins = 4;
     enter_town(w.g);
-    EXPECT_EQ(story()["total_wins"], 4) << "the story in play stays";
+    EXPECT_EQ(story().total_wins, 4) << "the story in play stays";
 }
 
 TEST_F(GameModes, LeavingTheStoryEndsTheBattleAndTheStoryButKeepsTheSlot) {
@@ -88,7 +88,7 @@ TEST_F(GameModes, AChosenSlotIsWhereTheNextSaveGoes) {
 
     choose_save_slot(w.g, 2);
     ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-    EXPECT_EQ(file_text(w.g.save_slot_path(2)), story().dump());
+    EXPECT_EQ(file_text(w.g.save_slot_path(2)), Record(story()).dump());
     EXPECT_EQ(file_text(w.g.save_slot_path(0)), R"({"empty":true})");
     EXPECT_EQ(file_text(w.g.save_slot_path(1)), R"({"empty":true})");
 }

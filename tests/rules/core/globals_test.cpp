@@ -28,7 +28,7 @@ TEST(Globals, StartsWithItsInitialValues) {
     EXPECT_EQ(g.chosen_enemy, nullptr);
     EXPECT_EQ(g.cards.all_cards().size(), 75u);
     EXPECT_FALSE(g.story_mode_active);
-    EXPECT_TRUE(g.story_mode_details.is_object() && g.story_mode_details.empty());
+    EXPECT_TRUE(g.story_mode_details.empty());
     EXPECT_FALSE(g.in_battle);
     EXPECT_EQ(g.save_slots[2], "kestrelvaine_save_2.json");
     EXPECT_FALSE(g.chosen_save_slot_index.has_value());
@@ -53,7 +53,7 @@ TEST(Globals, PreBattleResetClearsTheBattleAndKeepsTheRest) {
     g.story_mode_active = true;
     g.in_battle = true;
     g.chosen_save_slot_index = 1;
-    g.story_mode_details["empty"] = false;
+    create_story_record(g);
     g.chosen_enemy = g.characters.enemy_record("Wolf");
 
     g.pre_battle_reset();

@@ -5,17 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "rules/core/story_record.h"
+
 namespace kv {
 namespace {
 
 TEST(Record, CountersAreCreatedWhenRaisedAndLoweredOnlyWhenPresent) {
-    Record r = Record::object();
-    add_to(r, "total_undos", 1);
-    add_to(r, "total_undos", 1);
-    add_to(r, "damage", 7);
-    lower_if_present(r, "total_bonus_actions");
-    lower_if_present(r, "total_undos");
-    EXPECT_EQ(r, Record::parse(R"({"total_undos":1,"damage":7})"));
+    std::optional<int> undos;
+    std::optional<int> damage;
+    std::optional<int> bonus_actions;
+    raise(undos, 1);
+    raise(undos, 1);
+    raise(damage, 7);
+    lower_if_present(bonus_actions);
+    lower_if_present(undos);
+    EXPECT_EQ(undos, 1);
+    EXPECT_EQ(damage, 7);
+    EXPECT_FALSE(bonus_actions.has_value());
+    const Record r = Record::parse(R"({"damage":7})");
     EXPECT_EQ(get_int(r, "damage"), 7);
     EXPECT_EQ(get_int(r, "absent"), 0);
 }
@@ -35,16 +42,19 @@ TEST(Record, CountersStopAtTheLargestNumberASaveHolds) {
         {0, 0, -1},          {top, -top - top, -top},
     };
     for (const Case& c : cases) {
-        Record r = Record::object();
-        if (c.before)
-            r["n"] = *c.before;
+        std::optional<int> n = c.before;
         if (c.change == 0) {
-            lower_if_present(r, "n");
+            lower_if_present(n);
         } else {
-            add_to(r, "n", c.change);
+            raise(n, c.change);
         }
-        EXPECT_EQ(r["n"], c.after)
-            << (c.before ? std::to_string(*c.before) : "absent") << " " << c.change;
+        EXPECT_EQ(n, c.after) << (c.before ? std::to_string(*c.before) : "absent") << " "
+                              << c.change;
+        if (c.before && c.change != 0) {
+            int always_there = *c.before;
+            add_within_range(always_there, c.change);
+            EXPECT_EQ(always_there, c.after) << *c.before << " " << c.change;
+        }
     }
 }
 

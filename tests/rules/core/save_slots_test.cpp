@@ -41,12 +41,12 @@ class SaveSlots : public ::testing::Test {
     // A campaign with some history, as a player would save it.
     void play_a_little() {
         create_story_record(w.g);
-        Record& story = w.g.story_mode_details;
-        story["red_mage"]["deck"].push_back("vermilion_strong_attack");
-        story["red_mage"]["gold"] = 3;
-        story["blue_mage"]["total_bonus_actions"] = 2;
-        story["enemy_stats"]["Wolf"] = {{"battles_started", 1}, {"victories", 0}};
-        story["next_enemy_index"] = 1;
+        StoryRecord& story = w.g.story_mode_details;
+        story.mage("red_mage")->deck.push_back("vermilion_strong_attack");
+        story.mage("red_mage")->gold = 3;
+        story.mage("blue_mage")->total_bonus_actions = 2;
+        story.stats_of("Wolf") = {1, 0};
+        story.next_enemy_index = 1;
     }
 
     TempFolder folder;
@@ -75,9 +75,9 @@ TEST_F(SaveSlots, SavedGameLoadsBackExactlyWithItsKeyOrder) {
     play_a_little();
     w.g.chosen_save_slot_index = 2;
     ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
-    EXPECT_TRUE(w.g.story_mode_details.contains("last_save_timestamp"));
-    EXPECT_EQ(w.g.story_mode_details["last_save_timestamp"], kSavedAt);
-    EXPECT_EQ(w.g.story_mode_details["game_version"], "v1.3");
+    EXPECT_TRUE(w.g.story_mode_details.last_save_timestamp.has_value());
+    EXPECT_EQ(w.g.story_mode_details.last_save_timestamp, kSavedAt);
+    EXPECT_EQ(w.g.story_mode_details.game_version, "v1.3");
     Record saved = w.g.story_mode_details;
     EXPECT_EQ(file_text(slot(2)), saved.dump()) << "compact, in the record's own order";
 
@@ -85,7 +85,7 @@ TEST_F(SaveSlots, SavedGameLoadsBackExactlyWithItsKeyOrder) {
     other.g.data_dir = w.g.data_dir;
     ASSERT_TRUE(load_story(other.g, 2));
     EXPECT_EQ(other.g.chosen_save_slot_index, 2);
-    EXPECT_EQ(other.g.story_mode_details.dump(), saved.dump());
+    EXPECT_EQ(Record(other.g.story_mode_details).dump(), saved.dump());
     EXPECT_EQ(read_save_slot(other.g, 0).state, SlotState::free);
 }
 
@@ -94,13 +94,13 @@ TEST_F(SaveSlots, SavingAgainRewritesTheWholeFileWithALaterTime) {
     w.g.chosen_save_slot_index = 0;
     setup_save_slots(w.g);
     ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
-    long long first = w.g.story_mode_details["last_save_timestamp"];
-    w.g.story_mode_details["total_wins"] = 5;
+    long long first = *w.g.story_mode_details.last_save_timestamp;
+    w.g.story_mode_details.total_wins = 5;
     ASSERT_EQ(save_story(w.g, kSavedAt + 60).outcome, SaveOutcome::saved);
     SlotContents read = read_save_slot(w.g, 0);
     ASSERT_EQ(read.state, SlotState::saved);
-    EXPECT_EQ(read.record["total_wins"], 5);
-    EXPECT_GE(read.record["last_save_timestamp"].get<long long>(), first);
+    EXPECT_EQ(read.story.total_wins, 5);
+    EXPECT_GE(*read.story.last_save_timestamp, first);
 }
 
 TEST_F(SaveSlots, NothingIsWrittenWithoutASlotOrAStory) {
@@ -119,7 +119,7 @@ TEST_F(SaveSlots, NothingIsWrittenWithoutASlotOrAStory) {
 TEST_F(SaveSlots, NumbersWrittenAsFloatsReadBackWhole) {
     setup_save_slots(w.g);
     play_a_little();
-    std::string text = w.g.story_mode_details.dump();
+    std::string text = Record(w.g.story_mode_details).dump();
     auto replace = [&text](const std::string& from, const std::string& to) {
         text.replace(text.find(from), from.size(), to);
     };
@@ -127,9 +127,8 @@ TEST_F(SaveSlots, NumbersWrittenAsFloatsReadBackWhole) {
     replace("\"gold\":3", "\"gold\":3.0");
     write_text(slot(1), text);
     ASSERT_TRUE(load_story(w.g, 1));
-    EXPECT_TRUE(w.g.story_mode_details["next_enemy_index"].is_number_integer());
-    EXPECT_EQ(w.g.story_mode_details["next_enemy_index"], 3);
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["gold"].dump(), "3");
+    EXPECT_EQ(w.g.story_mode_details.next_enemy_index, 3);
+    EXPECT_EQ(Record(w.g.story_mode_details)["red_mage"]["gold"].dump(), "3");
 }
 
 TEST_F(SaveSlots, MissingFileIsReportedOnTheConsoleAndLoadsNothing) {
@@ -260,6 +259,12 @@ const Damage kDamages[] = {
          r["padding"] = std::string(kMaxSaveFileBytes, ' ');
          return r.dump();
      }},
+    {"VersionNotText",
+     [](Record r) {
+         r["game_version"] = 13;
+         return r.dump();
+     },
+     "the story \"game_version\" is not a text"},
 };
 
 class DamagedSlot : public SaveSlots, public ::testing::WithParamInterface<Damage> {};
@@ -344,7 +349,7 @@ TEST_F(SaveSlots, FailedWriteLeavesTheDiskAsItWasAndSaysSo) {
     EXPECT_EQ(file_text(in_the_way), "a file, not a folder");
     std::vector<fs::path> entries(fs::directory_iterator(folder.path()), {});
     EXPECT_EQ(entries, std::vector<fs::path>{in_the_way});
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["gold"], 3) << "the story in play is kept";
+    EXPECT_EQ(w.g.story_mode_details.mage("red_mage")->gold, 3) << "the story in play is kept";
 }
 
 // Under a file-size limit (ulimit -f) every write past it fails, as on a full disk, even for
@@ -356,7 +361,7 @@ TEST_F(SaveSlots, SaveThatRunsOutOfSpaceKeepsTheOldFileAndTheGameGoesOn) {
     w.g.chosen_save_slot_index = 0;
     ASSERT_EQ(save_story(w.g, kSavedAt).outcome, SaveOutcome::saved);
     std::string before = file_text(slot(0));
-    w.g.story_mode_details["red_mage"]["deck"] = Record(std::vector<std::string>(200, "add_1_red"));
+    w.g.story_mode_details.mage("red_mage")->deck = std::vector<std::string>(200, "add_1_red");
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -448,7 +453,7 @@ TEST_F(SaveSlots, KilledMidSaveTheSlotHoldsAWholeRecordAndStartUpClearsTheLeftov
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int n = 0; n < 1'000'000; ++n) {  // killed long before the end
-                add_to(w.g.story_mode_details, "total_wins", 1);
+                raise(w.g.story_mode_details.total_wins, 1);
                 save_story(w.g, kSavedAt);
             }
             ::_exit(0);
@@ -460,13 +465,13 @@ TEST_F(SaveSlots, KilledMidSaveTheSlotHoldsAWholeRecordAndStartUpClearsTheLeftov
 
         SlotContents read = read_save_slot(w.g, 1);
         ASSERT_EQ(read.state, SlotState::saved) << "after kill " << kill << ": " << read.problem;
-        const int wins = read.record["total_wins"];
-        ASSERT_GE(wins, w.g.story_mode_details["total_wins"].get<int>()) << "after kill " << kill;
-        Record expected = w.g.story_mode_details;
-        expected["total_wins"] = wins;
-        expected["last_save_timestamp"] = read.record["last_save_timestamp"];
-        ASSERT_EQ(read.record, expected) << "after kill " << kill;
-        w.g.story_mode_details = std::move(read.record);  // the next child goes on from here
+        const int wins = *read.story.total_wins;
+        ASSERT_GE(wins, *w.g.story_mode_details.total_wins) << "after kill " << kill;
+        StoryRecord expected = w.g.story_mode_details;
+        expected.total_wins = wins;
+        expected.last_save_timestamp = read.story.last_save_timestamp;
+        ASSERT_EQ(read.story, expected) << "after kill " << kill;
+        w.g.story_mode_details = std::move(read.story);  // the next child goes on from here
     }
 
     prepare_for_saving(w.g);
@@ -518,7 +523,7 @@ TEST_F(SaveSlots, AStoryDiffersFromItsSlotUnlessTheFileHoldsItExactly) {
         {"just saved", [](Globals&) {}, false},
         {"just loaded",
          [](Globals& g) {
-             g.story_mode_details = Record::object();
+             g.story_mode_details = StoryRecord();
              ASSERT_TRUE(load_story(g, 1));
          },
          false},
@@ -528,19 +533,19 @@ TEST_F(SaveSlots, AStoryDiffersFromItsSlotUnlessTheFileHoldsItExactly) {
              const std::string gold = "\"gold\":3,";
              text.replace(text.find(gold), gold.size(), "\"gold\":3.0,");
              write_text(g.save_slot_path(1), text);
-             g.story_mode_details = Record::object();
+             g.story_mode_details = StoryRecord();
              ASSERT_TRUE(load_story(g, 1));
          },
          false},
-        {"no story in play", [](Globals& g) { g.story_mode_details = Record::object(); }, false},
-        {"gold spent since", [](Globals& g) { g.story_mode_details["red_mage"]["gold"] = 0; },
+        {"no story in play", [](Globals& g) { g.story_mode_details = StoryRecord(); }, false},
+        {"gold spent since", [](Globals& g) { g.story_mode_details.mage("red_mage")->gold = 0; },
          true},
         {"a battle started since",
-         [](Globals& g) { add_to(g.story_mode_details, "battles_started", 1); }, true},
+         [](Globals& g) { raise(g.story_mode_details.battles_started, 1); }, true},
         {"a new story over a free slot",
          [](Globals& g) {
              write_text(g.save_slot_path(1), R"({"empty":true})");
-             g.story_mode_details = Record::object();
+             g.story_mode_details = StoryRecord();
              create_story_record(g);
          },
          true},
@@ -558,7 +563,7 @@ TEST_F(SaveSlots, AStoryDiffersFromItsSlotUnlessTheFileHoldsItExactly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         ASSERT_TRUE(setup_save_slots(w.g));
         play_a_little();
         w.g.chosen_save_slot_index = 1;

@@ -64,7 +64,7 @@ TEST_F(CharacterCatalogueTest, StartingMagesHaveTheirFieldsInKeyOrder) {
                         {"yellow_mage", "Yellow Mage", 17, 5, 0, 0, 5, &catalogue.yellow_deck}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.color);
-        const Record& mage = *catalogue.default_mage(row.color);
+        const Record mage = *catalogue.default_mage(row.color);
         EXPECT_EQ(keys(mage), order);
         EXPECT_EQ(mage["char_name"], row.name);
         EXPECT_EQ(mage["description"], std::string("Starting ") + row.name);

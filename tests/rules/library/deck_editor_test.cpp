@@ -37,11 +37,11 @@ Ids record_ids(const Record& list) {
 struct DeckEditorTest : ::testing::Test {
     DeckEditorTest() {
         create_story_record(w.g);
-        mage = std::make_unique<Character>(CharacterType::mage, entry(), w.cards, w.g.rng);
+        mage = std::make_unique<Character>(entry(), w.cards, w.g.rng);
         editor.open(*mage);
     }
 
-    Record& entry() { return w.g.story_mode_details["blue_mage"]; }
+    MageRecord& entry() { return *w.g.story_mode_details.mage("blue_mage"); }
 
     // Selects the card at `index` of a side and moves it across.
     void move_across(DeckSide from, std::size_t index) {
@@ -146,8 +146,8 @@ TEST_F(DeckEditorTest, TwentyFiveCardsLeaveRoomForFiveMovesButNotASixth) {
 TEST_F(DeckEditorTest, SaveWritesTheShownListsAndRebuildsThePiles) {
     Ids deck = pile_ids(mage->pile_deck);
     deck.push_back("add_3_purple");
-    entry()["deck"] = deck;
-    entry()["sideboard"] = Ids{"teal_basic_attack"};
+    entry().deck = deck;
+    entry().sideboard = Ids{"teal_basic_attack"};
     mage->create_all_decks(entry(), w.cards, w.g.rng);
     mage->draw_cards(4, w.g.rng);
     mage->discard_hand();
@@ -163,8 +163,8 @@ TEST_F(DeckEditorTest, SaveWritesTheShownListsAndRebuildsThePiles) {
     ASSERT_EQ(editor.sideboard_ids(), expected_sideboard);
 
     ASSERT_TRUE(editor.save(w.g, *mage));
-    EXPECT_EQ(record_ids(entry()["deck"]), expected_deck);
-    EXPECT_EQ(record_ids(entry()["sideboard"]), expected_sideboard);
+    EXPECT_EQ(entry().deck, expected_deck);
+    EXPECT_EQ(entry().sideboard, expected_sideboard);
     EXPECT_EQ(pile_ids(mage->pile_deck), expected_deck);
     EXPECT_EQ(pile_ids(mage->pile_sideboard), expected_sideboard);
     EXPECT_TRUE(mage->pile_hand.empty());
@@ -172,12 +172,12 @@ TEST_F(DeckEditorTest, SaveWritesTheShownListsAndRebuildsThePiles) {
     EXPECT_EQ(sorted(pile_ids(mage->pile_draw)), sorted(expected_deck))
         << "the draw pile is the whole new deck";
     EXPECT_NE(pile_ids(mage->pile_draw), expected_deck) << "shuffled";
-    EXPECT_EQ(record_ids(w.g.story_mode_details["red_mage"]["deck"]).size(), 20u)
+    EXPECT_EQ(record_ids(w.g.story_mode_details.mage("red_mage")->deck).size(), 20u)
         << "the other mages are left alone";
 }
 
 TEST_F(DeckEditorTest, NothingReachesTheMageOrTheRecordUntilASaveAndATooSmallDeckIsNotSaved) {
-    const Record before = w.g.story_mode_details;
+    const StoryRecord before = w.g.story_mode_details;
     const Ids deck_before = pile_ids(mage->pile_deck);
     const Card* first_card = mage->pile_deck.front();
 
@@ -200,11 +200,11 @@ TEST_F(DeckEditorTest, NothingReachesTheMageOrTheRecordUntilASaveAndATooSmallDec
 }
 
 TEST_F(DeckEditorTest, AMageWithoutAStoryEntryStillTakesTheSavedDeck) {
-    Record loose = entry();
-    loose["mage_color"] = "green_mage";
-    Character stranger(CharacterType::mage, loose, w.cards, w.g.rng);
+    MageRecord loose = entry();
+    loose.mage_color = "green_mage";
+    Character stranger(loose, w.cards, w.g.rng);
     editor.open(stranger);
-    const Record before = w.g.story_mode_details;
+    const StoryRecord before = w.g.story_mode_details;
     ASSERT_TRUE(editor.save(w.g, stranger));
     EXPECT_EQ(w.g.story_mode_details, before);
     EXPECT_EQ(stranger.pile_deck.size(), 20u);

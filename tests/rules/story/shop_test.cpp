@@ -32,15 +32,11 @@ std::vector<std::string> affordable(const std::vector<ShopOffer>& page) {
     return out;
 }
 
-std::vector<std::string> ids(const Record& list) {
-    return list.get<std::vector<std::string>>();
-}
-
 // A new campaign; each test shops with one of its mages.
 struct ShopTest : ::testing::Test {
     ShopTest() { create_story_record(w.g); }
 
-    Record& mage(const char* colour) { return *mage_entry(w.g.story_mode_details, colour); }
+    MageRecord& mage(const char* colour) { return *w.g.story_mode_details.mage(colour); }
     const CardDefinition& card(const char* id) const { return w.cards.at(id); }
 
     World w;
@@ -69,8 +65,8 @@ TEST_F(ShopTest, StartingMagesAreOfferedTheCardsOfTheirOwnColourUpToFivePoints) 
 }
 
 TEST_F(ShopTest, OfferFollowsEveryColourPointAtOnce) {
-    Record& blue = mage("blue_mage");
-    blue["gold"] = 100;
+    MageRecord& blue = mage("blue_mage");
+    blue.gold = 100;
     ASSERT_TRUE(buy_upgrade(blue, *find_upgrade("+1 Yellow Power")));
     const ShopPages pages = cards_for_sale(w.cards, blue);
     const Priced add_mana = priced(pages.add_mana);
@@ -96,38 +92,40 @@ TEST_F(ShopTest, OfferFollowsEveryColourPointAtOnce) {
 
 TEST_F(ShopTest, BuyingACardPutsItWhereAskedAndPaysItsPrice) {
     for (PurchaseDestination to : {PurchaseDestination::deck, PurchaseDestination::sideboard}) {
-        const std::string key(destination_key(to));
-        SCOPED_TRACE(key);
+        const bool to_deck = to == PurchaseDestination::deck;
+        SCOPED_TRACE(to_deck ? "deck" : "sideboard");
         World fresh;
         create_story_record(fresh.g);
-        Record& blue = *mage_entry(fresh.g.story_mode_details, "blue_mage");
-        const std::string other = key == "deck" ? "sideboard" : "deck";
-        const Record other_before = blue[other];
-        const std::size_t size_before = blue[key].size();
+        MageRecord& blue = *fresh.g.story_mode_details.mage("blue_mage");
+        std::vector<std::string>& list = to_deck ? blue.deck : blue.sideboard;
+        std::vector<std::string>& other = to_deck ? blue.sideboard : blue.deck;
+        EXPECT_EQ(&destination_list(blue, to), &list);
+        const std::vector<std::string> other_before = other;
+        const std::size_t size_before = list.size();
 
         ASSERT_TRUE(buy_card(blue, fresh.cards.at("add_3_blue"), to));
-        EXPECT_EQ(blue["gold"], 2);
-        ASSERT_EQ(blue[key].size(), size_before + 1);
-        EXPECT_EQ(blue[key].back(), "add_3_blue") << "appended at the end";
-        EXPECT_EQ(blue[other], other_before);
+        EXPECT_EQ(blue.gold, 2);
+        ASSERT_EQ(list.size(), size_before + 1);
+        EXPECT_EQ(list.back(), "add_3_blue") << "appended at the end";
+        EXPECT_EQ(other, other_before);
     }
 }
 
 TEST_F(ShopTest, PriceEqualToTheGoldIsAffordableAndLeavesNothing) {
-    Record& red = mage("red_mage");
-    red["gold"] = 8;
+    MageRecord& red = mage("red_mage");
+    red.gold = 8;
     ASSERT_TRUE(can_afford(red, 8));
     ASSERT_TRUE(buy_card(red, card("red_strong_attack"), PurchaseDestination::deck));
-    EXPECT_EQ(red["gold"], 0);
+    EXPECT_EQ(red.gold, 0);
     const ShopPages pages = cards_for_sale(w.cards, red);
     EXPECT_TRUE(affordable(pages.add_mana).empty());
     EXPECT_TRUE(affordable(pages.basic_attacks).empty());
 }
 
 TEST_F(ShopTest, NothingChangesWhenTheGoldDoesNotCoverIt) {
-    Record& yellow = mage("yellow_mage");
-    yellow["gold"] = 9;
-    const Record before = yellow;
+    MageRecord& yellow = mage("yellow_mage");
+    yellow.gold = 9;
+    const MageRecord before = yellow;
     EXPECT_FALSE(buy_card(yellow, card("add_4_yellow"), PurchaseDestination::deck));
     EXPECT_FALSE(buy_card(yellow, card("yellow_giga_attack"), PurchaseDestination::sideboard));
     for (const UpgradeOption& upgrade : shop_upgrade_options()) {
@@ -139,25 +137,25 @@ TEST_F(ShopTest, NothingChangesWhenTheGoldDoesNotCoverIt) {
 TEST_F(ShopTest, EachUpgradeRaisesItsStatsAndCostsTen) {
     struct Case {
         const char* upgrade;
-        std::vector<std::pair<const char*, int>> raised;
+        std::vector<std::pair<int MageRecord::*, int>> raised;
     };
     const Case cases[] = {
-        {"+10 Max HP", {{"hp_max", 10}, {"hp_current", 10}}},
-        {"+1 Speed", {{"speed", 1}}},
-        {"+1 Blue Power", {{"bp", 1}}},
-        {"+1 Red Power", {{"rp", 1}}},
-        {"+1 Yellow Power", {{"yp", 1}}},
+        {"+10 Max HP", {{&MageRecord::hp_max, 10}, {&MageRecord::hp_current, 10}}},
+        {"+1 Speed", {{&MageRecord::speed, 1}}},
+        {"+1 Blue Power", {{&MageRecord::bp, 1}}},
+        {"+1 Red Power", {{&MageRecord::rp, 1}}},
+        {"+1 Yellow Power", {{&MageRecord::yp, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.upgrade);
         World fresh;
         create_story_record(fresh.g);
-        Record& blue = *mage_entry(fresh.g.story_mode_details, "blue_mage");
-        blue["hp_current"] = 4;  // a wounded mage is healed by the amount, not to full
-        Record expected = blue;
-        for (const auto& [key, amount] : c.raised)
-            expected[key] = get_int(blue, key) + amount;
-        expected["gold"] = 0;
+        MageRecord& blue = *fresh.g.story_mode_details.mage("blue_mage");
+        blue.hp_current = 4;  // a wounded mage is healed by the amount, not to full
+        MageRecord expected = blue;
+        for (const auto& [field, amount] : c.raised)
+            expected.*field = blue.*field + amount;
+        expected.gold = 0;
 
         const UpgradeOption* upgrade = find_upgrade(c.upgrade);
         ASSERT_NE(upgrade, nullptr);
@@ -167,8 +165,8 @@ TEST_F(ShopTest, EachUpgradeRaisesItsStatsAndCostsTen) {
 }
 
 TEST_F(ShopTest, UnknownUpgradeEffectBuysNothing) {
-    Record& blue = mage("blue_mage");
-    const Record before = blue;
+    MageRecord& blue = mage("blue_mage");
+    const MageRecord before = blue;
     EXPECT_FALSE(buy_upgrade(blue, UpgradeOption{"+1 Luck", 1, "add_luck", 1, "black"}));
     EXPECT_EQ(blue, before);
     EXPECT_EQ(find_upgrade("+1 Luck"), nullptr);
@@ -179,57 +177,57 @@ TEST_F(ShopTest, SellingPaysHalfThePriceRoundedDown) {
         {"add_1_green", 2}, {"add_5_blue", 16}, {"add_1_red", 1}};
     for (const auto& [id, paid] : cases) {
         SCOPED_TRACE(id);
-        Record& blue = mage("blue_mage");
-        blue["gold"] = 10;
-        blue["sideboard"] = Record::array({id});
+        MageRecord& blue = mage("blue_mage");
+        blue.gold = 10;
+        blue.sideboard = {id};
         EXPECT_EQ(sell_price(card(id)), paid);
         ASSERT_TRUE(sell_card(blue, card(id)));
-        EXPECT_EQ(blue["gold"], 10 + paid);
-        EXPECT_TRUE(blue["sideboard"].empty());
+        EXPECT_EQ(blue.gold, 10 + paid);
+        EXPECT_TRUE(blue.sideboard.empty());
     }
 }
 
 TEST_F(ShopTest, SellingAtTheLargestGoldASaveHoldsKeepsTheGoldThere) {
-    Record& blue = mage("blue_mage");
-    blue["gold"] = kLargestWholeNumber - 1;
-    blue["sideboard"] = Record::array({"add_5_blue"});
+    MageRecord& blue = mage("blue_mage");
+    blue.gold = kLargestWholeNumber - 1;
+    blue.sideboard = {"add_5_blue"};
     ASSERT_TRUE(sell_card(blue, card("add_5_blue")));
-    EXPECT_EQ(blue["gold"], kLargestWholeNumber);
+    EXPECT_EQ(blue.gold, kLargestWholeNumber);
 }
 
 TEST_F(ShopTest, SellingOneOfTwoEqualCardsRemovesTheFirstOnly) {
-    Record& red = mage("red_mage");
-    red["sideboard"] = Record::array({"add_1_red", "add_2_red", "add_1_red", "add_3_red"});
+    MageRecord& red = mage("red_mage");
+    red.sideboard = {"add_1_red", "add_2_red", "add_1_red", "add_3_red"};
     ASSERT_TRUE(sell_card(red, card("add_1_red")));
-    EXPECT_EQ(ids(red["sideboard"]),
-              (std::vector<std::string>{"add_2_red", "add_1_red", "add_3_red"}));
+    EXPECT_EQ(red.sideboard, (std::vector<std::string>{"add_2_red", "add_1_red", "add_3_red"}));
 }
 
 TEST_F(ShopTest, ACardNotInTheSideboardCannotBeSold) {
-    Record& red = mage("red_mage");
-    red["sideboard"] = Record::array({"add_2_red"});
-    const Record before = red;
+    MageRecord& red = mage("red_mage");
+    red.sideboard = {"add_2_red"};
+    const MageRecord before = red;
     // A card in the deck is not for sale either.
-    ASSERT_EQ(ids(red["deck"]).back(), "red_giga_attack");
+    ASSERT_EQ(red.deck.back(), "red_giga_attack");
     EXPECT_FALSE(sell_card(red, card("red_giga_attack")));
     EXPECT_FALSE(sell_card(red, card("add_1_red")));
     EXPECT_EQ(red, before);
 
-    red.erase("sideboard");
+    red.sideboard.clear();
     EXPECT_FALSE(sell_card(red, card("add_2_red")));
 }
 
 TEST_F(ShopTest, GoldReadBackFromAFileStaysAWholeNumber) {
-    Record& blue = mage("blue_mage");
-    blue["gold"] = 10.0;
-    blue["bp"] = 5.0;
+    Record file = w.g.story_mode_details;
+    file["blue_mage"]["gold"] = 10.0;
+    file["blue_mage"]["bp"] = 5.0;
+    SlotRecord read = read_slot_record(file, w.cards, w.g.characters.story_mode_enemies.size());
+    ASSERT_FALSE(read.problem) << *read.problem;
+    MageRecord& blue = *read.story.mage("blue_mage");
     EXPECT_EQ(priced(cards_for_sale(w.cards, blue).add_mana).size(), 5u);
     ASSERT_TRUE(buy_card(blue, card("add_1_blue"), PurchaseDestination::sideboard));
-    EXPECT_TRUE(blue["gold"].is_number_integer());
-    EXPECT_EQ(blue["gold"], 8);
+    EXPECT_EQ(Record(blue)["gold"].dump(), "8");
     ASSERT_TRUE(sell_card(blue, card("add_1_blue")));
-    EXPECT_TRUE(blue["gold"].is_number_integer());
-    EXPECT_EQ(blue["gold"], 9);
+    EXPECT_EQ(Record(blue)["gold"].dump(), "9");
 }
 
 TEST(ShopUpgrades, ButtonsShowNameAndPriceAndTakeTheirTints) {
@@ -252,10 +250,14 @@ TEST(ShopUpgrades, ButtonsShowNameAndPriceAndTakeTheirTints) {
 }
 
 TEST(ShopEntries, MageEntryIsFoundByColourOnly) {
-    Record story = {{"blue_mage", {{"gold", 1}}}, {"next_enemy_index", 0}};
-    EXPECT_NE(mage_entry(story, "blue_mage"), nullptr);
-    EXPECT_EQ(mage_entry(story, "red_mage"), nullptr);
-    EXPECT_EQ(mage_entry(story, "next_enemy_index"), nullptr) << "not a mage entry";
+    World w;
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage"), nullptr) << "no story in play";
+    create_story_record(w.g);
+    StoryRecord& story = w.g.story_mode_details;
+    EXPECT_EQ(story.mage("blue_mage"), &story.mages[0]);
+    EXPECT_EQ(story.mage("red_mage"), &story.mages[1]);
+    EXPECT_EQ(story.mage("next_enemy_index"), nullptr) << "not a mage entry";
+    EXPECT_EQ(story.mage(""), nullptr) << "an enemy has no mage colour";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string zero_row(const std::string& name) {
 
 struct StatisticsTest : ::testing::Test {
     StatisticsTest() { create_story_record(w.g); }
-    Record& story() { return w.g.story_mode_details; }
+    StoryRecord& story() { return w.g.story_mode_details; }
     World w;
 };
 
@@ -48,14 +48,14 @@ TEST_F(StatisticsTest, NewCampaignShowsEveryCounterAtZeroAndNoEnemies) {
 }
 
 TEST_F(StatisticsTest, CountersShowTheirValuesInTheirColumns) {
-    story()["total_wins"] = 3;
-    story()["total_undos"] = 7;
-    Record& red = story()["red_mage"];
-    red["total_deaths"] = 1;
-    red["total_damage_taken"] = 22;
-    red["total_damage_dealt"] = 40;
-    red["total_damage_prevented"] = 5;
-    red["total_bonus_actions"] = 2;
+    story().total_wins = 3;
+    story().total_undos = 7;
+    MageRecord& red = *story().mage("red_mage");
+    red.total_deaths = 1;
+    red.total_damage_taken = 22;
+    red.total_damage_dealt = 40;
+    red.total_damage_prevented = 5;
+    red.total_bonus_actions = 2;
     const std::string markup = statistics_markup(story());
     EXPECT_NE(markup.find("[cell]Total victories:[/cell][cell]3[/cell]"), std::string::npos);
     EXPECT_NE(markup.find("[cell]Total actions undone:[/cell][cell]7[/cell][/table]"),
@@ -68,10 +68,10 @@ TEST_F(StatisticsTest, CountersShowTheirValuesInTheirColumns) {
 }
 
 TEST_F(StatisticsTest, MissingCampaignKeyDropsItsRowWhileMissingMageCounterShowsZero) {
-    story().erase("battles_started");
-    story().erase("total_undos");
-    story()["blue_mage"].erase("total_damage_taken");
-    story()["blue_mage"]["total_deaths"] = 4;
+    story().battles_started.reset();
+    story().total_undos.reset();
+    story().mage("blue_mage")->total_damage_taken.reset();
+    story().mage("blue_mage")->total_deaths = 4;
     const std::string markup = statistics_markup(story());
     EXPECT_EQ(markup.find("Battles started:"), std::string::npos);
     EXPECT_EQ(markup.find("Total actions undone:"), std::string::npos);
@@ -84,9 +84,8 @@ TEST_F(StatisticsTest, MissingCampaignKeyDropsItsRowWhileMissingMageCounterShows
 }
 
 TEST_F(StatisticsTest, EnemyTableFollowsTheOrderEnemiesWereFirstFought) {
-    story()["enemy_stats"] = Record::object();
-    story()["enemy_stats"]["Wolf"] = {{"battles_started", 3}, {"victories", 1}};
-    story()["enemy_stats"]["Red Bat"] = {{"battles_started", 1}, {"victories", 0}};
+    story().stats_of("Wolf") = {3, 1};
+    story().stats_of("Red Bat") = {1, 0};
     const std::string markup = statistics_markup(story());
     const std::string tail =
         "[/table]\n\nEnemy stats:\n[table=3][cell][/cell]"
@@ -99,10 +98,14 @@ TEST_F(StatisticsTest, EnemyTableFollowsTheOrderEnemiesWereFirstFought) {
 }
 
 TEST_F(StatisticsTest, NumbersReadBackAsFractionsShowAsWholeNumbers) {
-    story()["total_wins"] = 3.0;
-    story()["yellow_mage"]["total_damage_dealt"] = 12.0;
-    story()["enemy_stats"] = {{"Red Bat", {{"battles_started", 2.0}, {"victories", 1.0}}}};
-    const std::string markup = statistics_markup(story());
+    Record file = story();
+    file["total_wins"] = 3.0;
+    file["yellow_mage"]["total_damage_dealt"] = 12.0;
+    file["enemy_stats"] = {{"Red Bat", {{"battles_started", 2.0}, {"victories", 1.0}}}};
+    const SlotRecord read =
+        read_slot_record(file, w.cards, w.g.characters.story_mode_enemies.size());
+    ASSERT_FALSE(read.problem) << *read.problem;
+    const std::string markup = statistics_markup(read.story);
     EXPECT_NE(markup.find("[cell]Total victories:[/cell][cell]3[/cell]"), std::string::npos);
     EXPECT_NE(markup.find("[cell][center]12[/center][/cell]"), std::string::npos);
     EXPECT_NE(markup.find("[cell]Red Bat[/cell][cell][center]2[/center][/cell]"
@@ -113,8 +116,8 @@ TEST_F(StatisticsTest, NumbersReadBackAsFractionsShowAsWholeNumbers) {
 
 TEST_F(StatisticsTest, TypedNamesShowAsTyped) {
     const std::string typed = "<b>Zed [color=red]";
-    story()["blue_mage"]["char_name"] = typed;
-    story()["enemy_stats"] = {{"[/table]Bat", {{"battles_started", 1}, {"victories", 0}}}};
+    story().mage("blue_mage")->char_name = typed;
+    story().stats_of("[/table]Bat") = {1, 0};
     const std::string markup = statistics_markup(story());
     EXPECT_EQ(markup.find("[color=red]"), std::string::npos);
     EXPECT_NE(markup.find("[cell]" + escape_markup(typed) + "[/cell]"), std::string::npos);
@@ -123,32 +126,31 @@ TEST_F(StatisticsTest, TypedNamesShowAsTyped) {
     EXPECT_NE(html.find("[/table]Bat"), std::string::npos);
 }
 
-TEST(StatisticsRaw, EveryMemberOnItsOwnLineIndentedByTabs) {
-    const Record record = {{"empty", false},
-                           {"blue_mage", {{"deck", {"add_1_blue", "add_2_blue"}}, {"gold", 10}}},
-                           {"total_wins", 2}};
-    EXPECT_EQ(statistics_raw_text(record),
-              "{\n"
-              "\t\"empty\": false,\n"
-              "\t\"blue_mage\": {\n"
-              "\t\t\"deck\": [\n"
-              "\t\t\t\"add_1_blue\",\n"
-              "\t\t\t\"add_2_blue\"\n"
-              "\t\t],\n"
-              "\t\t\"gold\": 10\n"
-              "\t},\n"
-              "\t\"total_wins\": 2\n"
-              "}");
+TEST_F(StatisticsTest, RawTextPutsEveryMemberOnItsOwnLineIndentedByTabs) {
+    const std::string raw = statistics_raw_text(story());
+    const std::string head =
+        "{\n"
+        "\t\"empty\": false,\n"
+        "\t\"blue_mage\": {\n"
+        "\t\t\"char_name\": \"Blue Mage\",\n"
+        "\t\t\"description\": ";
+    EXPECT_EQ(raw.substr(0, head.size()), head);
+    EXPECT_NE(raw.find("\t\t\"deck\": [\n"
+                       "\t\t\t\"add_2_blue\",\n"
+                       "\t\t\t\"add_2_blue\",\n"),
+              std::string::npos);
+    EXPECT_NE(raw.find("\t\t\"sideboard\": [],\n"), std::string::npos);
+    EXPECT_EQ(raw.substr(raw.size() - 33), "\t\"total_basic_attack_played\": 0\n}");
 }
 
 TEST_F(StatisticsTest, RawTextShowsTheWholeRecordAsItStandsNow) {
     EXPECT_EQ(statistics_raw_text(story()).find("last_save_timestamp"), std::string::npos);
-    story()["last_save_timestamp"] = 1767000000;
-    story()["game_version"] = "v1.3";
+    story().last_save_timestamp = 1767000000;
+    story().game_version = "v1.3";
     const std::string raw = statistics_raw_text(story());
     EXPECT_NE(raw.find("\n\t\"last_save_timestamp\": 1767000000"), std::string::npos);
     EXPECT_NE(raw.find("\n\t\"game_version\": \"v1.3\""), std::string::npos);
-    EXPECT_EQ(Record::parse(raw), story()) << "nothing is left out";
+    EXPECT_EQ(Record::parse(raw), Record(story())) << "nothing is left out";
 }
 
 }  // namespace

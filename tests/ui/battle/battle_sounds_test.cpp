@@ -41,7 +41,7 @@ class BattleSoundsTest : public ::testing::Test {
     }
 
     void set_deck(const char* mage_color, const char* card) {
-        w.g.story_mode_details[mage_color]["deck"] = std::vector<std::string>(20, card);
+        w.g.story_mode_details.mage(mage_color)->deck = std::vector<std::string>(20, card);
     }
     void set_enemy(const char* card) {
         enemy_record = {{"char_name", "Dummy"},

@@ -54,7 +54,7 @@ Odds odds_for(const BattleEngine& engine) {
 std::string game_state(const World& w) {
     std::ostringstream out;
     const Globals& g = w.g;
-    out << g.story_mode_details.dump() << '\n';
+    out << Record(g.story_mode_details).dump() << '\n';
     for (const auto& who : g.turn_order) {
         out << who->char_name << " hp " << who->hp_current << " ap " << who->ap_current << '\n';
         const std::pair<const char*, const std::vector<Card*>*> piles[] = {

@@ -248,7 +248,7 @@ class GameWalk : public ::testing::Test {
         w.g.chosen_save_slot_index = 2;
         ASSERT_TRUE(setup_save_slots(w.g));
         ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         w.g.chosen_save_slot_index.reset();
     }
 
@@ -377,7 +377,7 @@ TEST_F(Accessibility, EveryControlOnEveryScreenHasAReadableName) {
 
     // A story: the town, its popups, a mage's deck and its editor, the shop.
     create_story_record(w.g);
-    w.g.story_mode_details["red_mage"]["gold"] = 500;
+    w.g.story_mode_details.mage("red_mage")->gold = 500;
     auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
     ASSERT_NE(town, nullptr);
     check_names("town");
@@ -866,7 +866,7 @@ class Layout : private GameLook, public GameWalk, public ::testing::WithParamInt
 
         create_story_record(w.g);
         // A blue mage short of gold: the shop shows it what it cannot buy yet.
-        w.g.story_mode_details["blue_mage"]["gold"] = 4;
+        w.g.story_mode_details.mage("blue_mage")->gold = 4;
         auto* town = qobject_cast<TownScreen*>(open(ScreenKind::StoryMode));
         ASSERT_NE(town, nullptr);
         check("town");

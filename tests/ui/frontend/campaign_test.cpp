@@ -152,7 +152,7 @@ class Campaign : public ::testing::TestWithParam<Hands> {
         return qobject_cast<T*>(navigator.current());
     }
 
-    Record& story() { return w.g.story_mode_details; }
+    StoryRecord& story() { return w.g.story_mode_details; }
     fs::path slot_path(int index) const { return w.g.save_slot_path(index); }
     Record slot_file(int index) const { return Record::parse(file_text(slot_path(index))); }
 
@@ -232,18 +232,18 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
 
     ASSERT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     EXPECT_EQ(w.g.chosen_save_slot_index, 1);
-    EXPECT_EQ(story()["blue_mage"]["char_name"], "Aster");
-    EXPECT_EQ(story()["red_mage"]["char_name"], "Brand");
-    EXPECT_EQ(story()["yellow_mage"]["char_name"], "Cyra");
+    EXPECT_EQ(story().mage("blue_mage")->char_name, "Aster");
+    EXPECT_EQ(story().mage("red_mage")->char_name, "Brand");
+    EXPECT_EQ(story().mage("yellow_mage")->char_name, "Cyra");
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Aster", "Brand", "Cyra"}));
-    EXPECT_EQ(story()["next_enemy_index"], 0);
+    EXPECT_EQ(story().next_enemy_index, 0);
     EXPECT_EQ(slot_file(1), Record({{"empty", true}})) << "nothing is written before a save";
     EXPECT_EQ(ladder(), (std::vector<std::pair<std::string, LadderStanding>>{
                             {"Red Bat", LadderStanding::next}, {"Wolf", LadderStanding::locked}}));
 
     std::vector<int> gold_before;
     for (const char* mage_color : kMageColors) {
-        gold_before.push_back(get_int(story()[mage_color], "gold"));
+        gold_before.push_back(story().mage(mage_color)->gold);
     }
 
     // The first rung of the ladder.
@@ -251,8 +251,8 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     ASSERT_EQ(navigator.current_kind(), ScreenKind::Battle);
     EXPECT_TRUE(w.g.story_mode_active);
     EXPECT_TRUE(w.g.in_battle);
-    EXPECT_EQ(story()["battles_started"], 1);
-    EXPECT_EQ(story()["enemy_stats"]["Red Bat"]["battles_started"], 1);
+    EXPECT_EQ(story().battles_started, 1);
+    EXPECT_EQ(story().stats_of("Red Bat").battles_started, 1);
     EXPECT_EQ(current<BattleScreen>()->engine().enemy().char_name, "Red Bat");
 
     win_the_battle();
@@ -270,11 +270,11 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     EXPECT_FALSE(w.g.in_battle);
     EXPECT_TRUE(w.g.party.empty());
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(get_int(story()[kMageColors[i]], "gold"), gold_before[i] + 5) << kMageColors[i];
+        EXPECT_EQ(story().mage(kMageColors[i])->gold, gold_before[i] + 5) << kMageColors[i];
     }
-    EXPECT_EQ(story()["next_enemy_index"], 1);
-    EXPECT_EQ(story()["total_wins"], 1);
-    EXPECT_EQ(story()["enemy_stats"]["Red Bat"]["victories"], 1);
+    EXPECT_EQ(story().next_enemy_index, 1);
+    EXPECT_EQ(story().total_wins, 1);
+    EXPECT_EQ(story().stats_of("Red Bat").victories, 1);
     EXPECT_EQ(ladder(), (std::vector<std::pair<std::string, LadderStanding>>{
                             {"Red Bat", LadderStanding::beaten},
                             {"Wolf", LadderStanding::next},
@@ -299,15 +299,15 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     }
     ASSERT_NE(offer, nullptr) << "the add-mana page offers nothing the red mage can pay";
     const CardDefinition& bought = offer->card().definition();
-    const int red_gold = get_int(story()["red_mage"], "gold");
-    std::vector<std::string> red_deck = ids(story()["red_mage"]["deck"]);
+    const int red_gold = story().mage("red_mage")->gold;
+    std::vector<std::string> red_deck = ids(story().mage("red_mage")->deck);
     click(offer);
     EXPECT_EQ(shop->card_to_be_purchased(), &bought);
     press(QStringLiteral("PurchaseCardToMainDeck"));
     EXPECT_EQ(shop->card_to_be_purchased(), nullptr);
     red_deck.push_back(bought.card_id);
-    EXPECT_EQ(ids(story()["red_mage"]["deck"]), red_deck);
-    EXPECT_EQ(get_int(story()["red_mage"], "gold"), red_gold - bought.shop_cost);
+    EXPECT_EQ(ids(story().mage("red_mage")->deck), red_deck);
+    EXPECT_EQ(story().mage("red_mage")->gold, red_gold - bought.shop_cost);
     press(QStringLiteral("Back"), shop);
     EXPECT_FALSE(in_view(shop));
     EXPECT_EQ(town->story_container()->pos().x(), 0);
@@ -318,7 +318,7 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     press(QStringLiteral("RenameButton"), town->mage_panels()[0]);
     type_into(QStringLiteral("NameEntry"), QStringLiteral("Azure"));
     press(QStringLiteral("SaveButton"), town->mage_panels()[0]);
-    EXPECT_EQ(story()["blue_mage"]["char_name"], "Azure");
+    EXPECT_EQ(story().mage("blue_mage")->char_name, "Azure");
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Azure", "Brand", "Cyra"}));
 
     // Saved into the slot the new game picked.
@@ -354,7 +354,7 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     press<SaveSlot>(QStringLiteral("SaveSlot1"));
     ASSERT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     EXPECT_EQ(w.g.chosen_save_slot_index, 1);
-    EXPECT_EQ(story(), saved);
+    EXPECT_EQ(Record(story()), saved);
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Azure", "Brand", "Cyra"}));
     EXPECT_EQ(ladder(), (std::vector<std::pair<std::string, LadderStanding>>{
                             {"Red Bat", LadderStanding::beaten},
@@ -383,9 +383,9 @@ TEST_P(Campaign, NewGameBattleShopRenameSaveAndLoadGiveBackTheSameStory) {
     press(QStringLiteral("StartGame"));
     ASSERT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     EXPECT_EQ(w.g.chosen_save_slot_index, 0);
-    EXPECT_EQ(story()["next_enemy_index"], 0);
-    EXPECT_EQ(story()["total_wins"], 0);
-    EXPECT_EQ(get_int(story()["red_mage"], "gold"), gold_before[1]);
+    EXPECT_EQ(story().next_enemy_index, 0);
+    EXPECT_EQ(story().total_wins, 0);
+    EXPECT_EQ(story().mage("red_mage")->gold, gold_before[1]);
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Aster", "Brand", "Cyra"}))
         << "empty fields keep the names typed earlier in the run";
     EXPECT_EQ(slot_file(1), saved) << "the loaded story's slot is untouched";
@@ -438,7 +438,7 @@ TEST_P(Campaign, ANewStoryFromTheSingleFightScreenAsksForASlotWhenSaved) {
     press(QStringLiteral("NewStory"));
     ASSERT_EQ(navigator.current_kind(), ScreenKind::StoryMode);
     EXPECT_EQ(town_names(), (std::vector<std::string>{"Blue Mage", "Red Mage", "Yellow Mage"}));
-    EXPECT_EQ(story()["next_enemy_index"], 0);
+    EXPECT_EQ(story().next_enemy_index, 0);
     EXPECT_FALSE(w.g.chosen_save_slot_index.has_value());
     auto* town = current<TownScreen>();
 

@@ -74,7 +74,7 @@ class ClosingTheWindow : public ::testing::Test {
         create_story_record(w.g);
         w.g.chosen_save_slot_index = 1;
         ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         ASSERT_TRUE(load_story(w.g, 1));
     }
 
@@ -129,7 +129,7 @@ class ClosingTheWindow : public ::testing::Test {
     // The story as a battle against the first enemy finds it, begun from `town`: its start
     // counted. Without the times of the last save, which a new save sets.
     static Record as_the_battle_finds(Record town) {
-        add_to(town, "battles_started", 1);
+        town["battles_started"] = town["battles_started"].get<int>() + 1;
         town["enemy_stats"] = {{"Red Bat", {{"battles_started", 1}, {"victories", 0}}}};
         town.erase("last_save_timestamp");
         town.erase("game_version");
@@ -168,7 +168,7 @@ TEST_F(ClosingTheWindow, InTownWithSomethingToLoseAsksTheQuitQuestionAndStaysOpe
         {"gold spent since the load",
          [](ClosingTheWindow& t) {
              t.load_saved_story();
-             t.w.g.story_mode_details["blue_mage"]["gold"] = 0;
+             t.w.g.story_mode_details.mage("blue_mage")->gold = 0;
          }},
         {"a story without a slot", [](ClosingTheWindow& t) { create_story_record(t.w.g); }},
     };
@@ -189,7 +189,7 @@ TEST_F(ClosingTheWindow, InTownWithSomethingToLoseAsksTheQuitQuestionAndStaysOpe
         EXPECT_EQ(ends, 0);
         EXPECT_FALSE(close_window()) << "asked again, still open";
         EXPECT_EQ(ends, 0);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         w.g.chosen_save_slot_index.reset();
     }
 }
@@ -218,7 +218,7 @@ TEST_F(ClosingTheWindow, TheTownsAnswersSaveAndEndQuitOrCancel) {
         click(answer(c.answer));
         EXPECT_EQ(ends, c.ends);
         if (c.saved) {
-            EXPECT_EQ(Record::parse(slot_text(1)), w.g.story_mode_details);
+            EXPECT_EQ(Record::parse(slot_text(1)), Record(w.g.story_mode_details));
         } else {
             EXPECT_EQ(slot_text(1), kFreeSlot);
         }
@@ -227,7 +227,7 @@ TEST_F(ClosingTheWindow, TheTownsAnswersSaveAndEndQuitOrCancel) {
             EXPECT_TRUE(town()->story_container()->isVisible());
             EXPECT_FALSE(close_window()) << "the next close asks again";
         }
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
     }
 }
 
@@ -264,7 +264,7 @@ TEST_F(ClosingTheWindow, WithNothingToLoseClosesAtOnce) {
         EXPECT_TRUE(close_window());
         EXPECT_FALSE(app.window().isVisible());
         EXPECT_EQ(ends, 0) << "the window's own end, as ever";
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(ClosingTheWindow, ControlQAsksWhatTheCloseButtonAsks) {
             EXPECT_TRUE(app.window().isVisible());
         }
         app.window().show();
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         w.g.chosen_save_slot_index.reset();
     }
 }
@@ -372,11 +372,11 @@ TEST_F(ClosingTheWindow, InAStoryBattleAsksAndSavesTheStoryAsTheBattleFoundIt) {
             EXPECT_EQ(question(), nullptr);
             EXPECT_EQ(app.navigator().current_kind(), ScreenKind::Battle);
             ASSERT_NE(w.g.active_char, nullptr);
-            const Record& acting = w.g.story_mode_details[w.g.active_char->mage_color];
-            EXPECT_EQ(get_int(acting, "total_bonus_actions"), 1) << "the battle goes on as it was";
+            const MageRecord& acting = *w.g.story_mode_details.mage(w.g.active_char->mage_color);
+            EXPECT_EQ(acting.total_bonus_actions, 1) << "the battle goes on as it was";
             EXPECT_FALSE(close_window()) << "the next close asks again";
         }
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
     }
 }
 

@@ -52,8 +52,7 @@ class MainMenuTest : public ::testing::Test {
 
 TEST_F(MainMenuTest, ComingHereEndsTheBattleAndTheStoryButKeepsTheSlot) {
     Globals& g = world.g;
-    g.party.push_back(std::make_shared<Character>(CharacterType::mage,
-                                                  g.characters.default_red_mage, g.cards, g.rng));
+    g.party.push_back(std::make_shared<Character>(g.characters.default_red_mage, g.cards, g.rng));
     g.turn_order = g.party;
     g.active_char = g.party.front();
     g.current_turn_index = 2;
@@ -63,7 +62,8 @@ TEST_F(MainMenuTest, ComingHereEndsTheBattleAndTheStoryButKeepsTheSlot) {
     g.status_text = "Red Mage plays card";
     g.current_turn_completed_actions.push_back(CompletedAction::card("add_2_red"));
     g.in_battle = true;
-    g.story_mode_details = Record{{"next_enemy_index", 4}};
+    create_story_record(g);
+    g.story_mode_details.next_enemy_index = 4;
     g.chosen_save_slot_index = 2;
 
     open_menu();

@@ -83,14 +83,16 @@ TEST_F(SingleFightTest, PressingAnEnemyStartsASingleFightAgainstThatRosterRecord
 TEST_F(SingleFightTest, CreationTurnsTheBattleFlagOffAndTouchesNothingElse) {
     world.g.in_battle = true;
     world.g.story_mode_active = true;
-    world.g.story_mode_details = Record{{"next_enemy_index", 3}};
+    create_story_record(world.g);
+    world.g.story_mode_details.next_enemy_index = 3;
+    const StoryRecord story = world.g.story_mode_details;
     world.g.mana.red = 2;
     world.g.status_text = "kept";
 
     open_screen();
     EXPECT_FALSE(world.g.in_battle);
     EXPECT_TRUE(world.g.story_mode_active);
-    EXPECT_EQ(world.g.story_mode_details, (Record{{"next_enemy_index", 3}}));
+    EXPECT_EQ(world.g.story_mode_details, story);
     EXPECT_EQ(world.g.mana.red, 2);
     EXPECT_EQ(world.g.status_text, "kept");
 }

@@ -85,12 +85,12 @@ class NamesOnScreen : public ::testing::Test {
     void save_story_named(const std::vector<QString>& names) {
         create_story_record(w.g);
         for (std::size_t i = 0; i < names.size(); ++i) {
-            w.g.story_mode_details[kMageColors[i]]["char_name"] = names[i].toStdString();
+            w.g.story_mode_details.mage(kMageColors[i])->char_name = names[i].toStdString();
         }
         w.g.chosen_save_slot_index = 1;
         ASSERT_TRUE(setup_save_slots(w.g));
         ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
     }
 
     static void settle() {
@@ -340,7 +340,7 @@ TEST_F(NamesOnScreen, ALongNameFromASaveIsShownCutWithTheWholeInTheTooltip) {
 
     TownScreen* town = open_town();
     ASSERT_NE(town, nullptr);
-    EXPECT_EQ(w.g.story_mode_details["blue_mage"]["char_name"], long_name.toStdString());
+    EXPECT_EQ(w.g.story_mode_details.mage("blue_mage")->char_name, long_name.toStdString());
     CharacterPanel* blue = town->mage_panels()[0];
     expect_cut(blue->findChild<ElidedLabel*>(QStringLiteral("Name")), {}, {});
     town->switch_to_cardlibrary(blue);

@@ -122,7 +122,7 @@ class ViewsLeaveTheGame : public ::testing::Test {
     // Everything of the game that a view might change: the story record as a save would write
     // it, the piles of every character the game holds, the generator's next numbers.
     std::string game() const {
-        std::string text = w.g.story_mode_details.dump();
+        std::string text = Record(w.g.story_mode_details).dump();
         if (TownScreen* shown = town()) {
             for (CharacterPanel* panel : shown->mage_panels())
                 text += character_text(panel->character());
@@ -254,7 +254,7 @@ TEST_F(ViewsLeaveTheGame, EveryScreenPopupAndPanelOfAStory) {
     ASSERT_TRUE(begin_story_battle(rules_alone.g, "Red Bat"));
     BattleEngine engine(rules_alone.g, nullptr);
     engine.start();
-    std::string expected = rules_alone.g.story_mode_details.dump();
+    std::string expected = Record(rules_alone.g.story_mode_details).dump();
     for (const auto& mage : rules_alone.g.party)
         expected += character_text(*mage);
     for (const auto& enemy : rules_alone.g.enemies)
@@ -288,12 +288,12 @@ TEST_F(ViewsLeaveTheGame, EveryScreenPopupAndPanelOfAStory) {
     });
 
     // Back in town after a retreat: the record holds the battle's start and nothing more.
-    const std::string record = w.g.story_mode_details.dump();
+    const std::string record = Record(w.g.story_mode_details).dump();
     const std::string next = next_numbers(w.g.rng);
     key(Qt::Key_Escape);
     key(Qt::Key_T);
     ASSERT_NE(town(), nullptr);
-    EXPECT_EQ(w.g.story_mode_details.dump(), record);
+    EXPECT_EQ(Record(w.g.story_mode_details).dump(), record);
     EXPECT_EQ(next_numbers(w.g.rng), next);
     visit("the town after the battle", [&] {
         for (CharacterPanel* panel : town()->mage_panels())

@@ -62,8 +62,7 @@ struct PanelTest : ::testing::Test {
     PanelTest() { create_story_record(w.g); }
 
     std::shared_ptr<Character> mage(const char* colour) {
-        return std::make_shared<Character>(CharacterType::mage, w.g.story_mode_details[colour],
-                                           w.cards, w.g.rng);
+        return std::make_shared<Character>(*w.g.story_mode_details.mage(colour), w.cards, w.g.rng);
     }
     std::shared_ptr<Character> enemy(const char* name = "Red Bat") {
         return std::make_shared<Character>(CharacterType::enemy, *w.g.characters.enemy_record(name),
@@ -191,11 +190,11 @@ TEST_F(PanelTest, TownModeShowsTheStoryRecordAndChangesNothing) {
     auto view = panel(*red);
     const std::vector<Card*> piles[] = {red->pile_deck, red->pile_draw, red->pile_sideboard};
     Rng next = w.g.rng;
-    Record& entry = w.g.story_mode_details["red_mage"];
-    entry["gold"] = 37;
-    entry["hp_current"] = 9;
-    entry["rp"] = 6;
-    entry["deck"].push_back("add_1_red");
+    MageRecord& entry = *w.g.story_mode_details.mage("red_mage");
+    entry.gold = 37;
+    entry.hp_current = 9;
+    entry.rp = 6;
+    entry.deck.push_back("add_1_red");
     red->char_name = "Panel Name";
     red->hp_max = 99;  // changed on the panel only: the record wins
 
@@ -229,9 +228,9 @@ TEST_F(PanelTest, ShopperModeShowsTheShopsOptionsForGood) {
         EXPECT_EQ(text_of(view.get(), "ShopOptions", "GoldText"), "Gold: 10");
         EXPECT_FALSE(shown(view.get(), "NonBattleOptions"));
         EXPECT_FALSE(shown(view.get(), "Decks"));
-        w.g.story_mode_details["yellow_mage"]["gold"] = 3;
+        w.g.story_mode_details.mage("yellow_mage")->gold = 3;
         view->refresh_ui(w.g);
-        w.g.story_mode_details["yellow_mage"]["gold"] = 10;
+        w.g.story_mode_details.mage("yellow_mage")->gold = 10;
         view->refresh_ui(w.g);
     }
 }
@@ -318,8 +317,7 @@ TEST_F(PanelTest, RenameMenuSavesOrKeepsTheNameAndAlwaysCloses) {
         SCOPED_TRACE(c.label);
         World fresh;
         create_story_record(fresh.g);
-        Character blue(CharacterType::mage, fresh.g.story_mode_details["blue_mage"], fresh.cards,
-                       fresh.g.rng);
+        Character blue(*fresh.g.story_mode_details.mage("blue_mage"), fresh.cards, fresh.g.rng);
         CharacterPanel view(blue);
         view.show();
         view.refresh_ui(fresh.g);
@@ -338,7 +336,7 @@ TEST_F(PanelTest, RenameMenuSavesOrKeepsTheNameAndAlwaysCloses) {
                 break;
         }
         EXPECT_EQ(blue.char_name, c.name);
-        EXPECT_EQ(fresh.g.story_mode_details["blue_mage"]["char_name"], c.name);
+        EXPECT_EQ(fresh.g.story_mode_details.mage("blue_mage")->char_name, c.name);
         EXPECT_EQ(text_of(&view, nullptr, "Name"), QString::fromStdString(c.name));
         EXPECT_FALSE(shown(&view, "RenameMenu"));
         EXPECT_TRUE(shown(&view, "NonBattleOptions"));

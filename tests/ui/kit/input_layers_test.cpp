@@ -370,7 +370,7 @@ TEST_F(LayersTest, NoKeyReachesTheLibraryOfAShopThatWasLeft) {
 TEST_F(LayersTest, AShopQuestionKeepsTheFocusAndEndsAsCancelWhenTheShopIsLeft) {
     ASSERT_TRUE(active);
     ShopPanel& shop = shop_for(0);
-    Record& red = w.g.story_mode_details["red_mage"];
+    MageRecord& red = *w.g.story_mode_details.mage("red_mage");
     CardView* blue_card = nullptr;
     for (CardView* view : shop.add_mana_for_sale()) {
         if (view->card().card_id == "add_1_blue") {
@@ -392,8 +392,8 @@ TEST_F(LayersTest, AShopQuestionKeepsTheFocusAndEndsAsCancelWhenTheShopIsLeft) {
     click(shop.back_button());
     shop_for(1);
     EXPECT_FALSE(dialog->isVisible());
-    const long long gold = get_int(red, "gold");
-    const long long rp = get_int(red, "rp");
+    const long long gold = red.gold;
+    const long long rp = red.rp;
     QPushButton* red_power = nullptr;
     for (QPushButton* button : shop.upgrade_buttons()) {
         if (button->text().contains(QStringLiteral("Red Power"))) {
@@ -404,10 +404,10 @@ TEST_F(LayersTest, AShopQuestionKeepsTheFocusAndEndsAsCancelWhenTheShopIsLeft) {
     click(red_power);
     ASSERT_TRUE(dialog->isVisible());
     key(Qt::Key_Return);  // the question's own answer: yes
-    EXPECT_EQ(get_int(red, "rp"), rp + 1);
-    EXPECT_LT(get_int(red, "gold"), gold);
-    for (const auto& id : red["sideboard"]) {
-        EXPECT_NE(id.get<std::string>(), "add_1_blue");
+    EXPECT_EQ(red.rp, rp + 1);
+    EXPECT_LT(red.gold, gold);
+    for (const auto& id : red.sideboard) {
+        EXPECT_NE(id, "add_1_blue");
     }
 }
 
@@ -417,8 +417,8 @@ TEST_F(LayersTest, AShopQuestionOpenWhenTheShopIsEmptiedEndsAsCancel) {
     click(shop.add_mana_for_sale().front());
     QWidget* dialog = shop.findChild<QWidget*>(QStringLiteral("ConfirmDialog"));
     ASSERT_TRUE(dialog->isVisible());
-    const Record before = w.g.story_mode_details;
-    Character red_mage(CharacterType::mage, w.g.story_mode_details["red_mage"], w.cards, w.g.rng);
+    const StoryRecord before = w.g.story_mode_details;
+    Character red_mage(*w.g.story_mode_details.mage("red_mage"), w.cards, w.g.rng);
     shop.setup_with_character(red_mage);
     EXPECT_FALSE(dialog->isVisibleTo(&shop));
     EXPECT_EQ(w.g.story_mode_details, before);

@@ -226,7 +226,7 @@ TEST_F(ChooserTest, LoadingMakesTheSlotTheStoryAndItsIndexTheChosenSlot) {
     EXPECT_EQ(w.console_text(), "Load: SaveSlot2\n");
     EXPECT_EQ(town.count(), 1);
     EXPECT_EQ(w.g.chosen_save_slot_index, 2);
-    EXPECT_EQ(w.g.story_mode_details, story);
+    EXPECT_EQ(Record(w.g.story_mode_details), story);
 }
 
 TEST_F(ChooserTest, SaveAndLoadLinesReachARedirectedConsoleAtOnce) {

@@ -93,7 +93,7 @@ TEST_F(CardLibraryTest, AnEmptyDrawPileGivesAnEmptyPage) {
 }
 
 TEST_F(CardLibraryTest, ASecondMageReplacesEveryCardOfTheFirst) {
-    entry("red_mage")["sideboard"] = Ids{"teal_basic_attack", "add_1_green"};
+    entry("red_mage").sideboard = Ids{"teal_basic_attack", "add_1_green"};
     red().create_all_decks(entry("red_mage"), w.cards, w.g.rng);
     play_a_few_turns(blue());
     library->setup_grid_with_character(blue(), "deck");

@@ -140,8 +140,8 @@ TEST_F(DeckEditorPanelTest, MovesUpdateTheCountsAndTheSaveRule) {
 
 TEST_F(DeckEditorPanelTest, SaveWritesTheRecordRebuildsThePilesAndReturnsToThePageShownBefore) {
     click(editor->cancel_button());
-    entry("blue_mage")["deck"].push_back("add_3_green");
-    entry("blue_mage")["sideboard"] = Ids{"violet_basic_attack"};
+    entry("blue_mage").deck.push_back("add_3_green");
+    entry("blue_mage").sideboard = Ids{"violet_basic_attack"};
     blue().create_all_decks(entry("blue_mage"), w.cards, w.g.rng);
     blue().draw_cards(4, w.g.rng);
     blue().discard_hand();
@@ -158,8 +158,8 @@ TEST_F(DeckEditorPanelTest, SaveWritesTheRecordRebuildsThePilesAndReturnsToThePa
     QSignalSpy saved(library.get(), &CardLibrary::deck_saved);
     click(editor->save_button());
     ASSERT_EQ(saved.count(), 1);
-    EXPECT_EQ(entry("blue_mage")["deck"].get<Ids>(), deck);
-    EXPECT_EQ(entry("blue_mage")["sideboard"].get<Ids>(), sideboard);
+    EXPECT_EQ(entry("blue_mage").deck, deck);
+    EXPECT_EQ(entry("blue_mage").sideboard, sideboard);
 
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(library->char_decks()->isVisible());
@@ -176,7 +176,7 @@ TEST_F(DeckEditorPanelTest, SaveWritesTheRecordRebuildsThePilesAndReturnsToThePa
 }
 
 TEST_F(DeckEditorPanelTest, CancelLeavesTheRecordAndThePilesAsTheyWere) {
-    const Record before = w.g.story_mode_details;
+    const StoryRecord before = w.g.story_mode_details;
     const Ids deck_before = pile_ids(blue().pile_deck);
     move_to_sideboard(deck_card(0));
     move_to_sideboard(deck_card(0));
@@ -200,7 +200,7 @@ TEST_F(DeckEditorPanelTest, CancelLeavesTheRecordAndThePilesAsTheyWere) {
 TEST_F(DeckEditorPanelTest, TwentyFiveCardsAllowFiveMovesButNotASixth) {
     click(editor->cancel_button());
     for (int i = 0; i < 5; ++i) {
-        entry("blue_mage")["deck"].push_back("add_1_orange");
+        entry("blue_mage").deck.push_back("add_1_orange");
     }
     blue().create_all_decks(entry("blue_mage"), w.cards, w.g.rng);
     open_editor();
@@ -212,7 +212,7 @@ TEST_F(DeckEditorPanelTest, TwentyFiveCardsAllowFiveMovesButNotASixth) {
     expect_counts("Deck: 19/20", "Sideboard: 6", false);
     click(editor->save_button());
     EXPECT_TRUE(editor->isVisible()) << "a disabled Save does nothing";
-    EXPECT_EQ(entry("blue_mage")["deck"].size(), 25u);
+    EXPECT_EQ(entry("blue_mage").deck.size(), 25u);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ struct LibraryWorld {
     explicit LibraryWorld(QSize size = QSize(1280, 720)) {
         create_story_record(w.g);
         for (const char* color : kMageColors) {
-            mages.push_back(std::make_unique<Character>(
-                CharacterType::mage, w.g.story_mode_details[color], w.cards, w.g.rng));
+            mages.push_back(
+                std::make_unique<Character>(*w.g.story_mode_details.mage(color), w.cards, w.g.rng));
         }
         library = std::make_unique<CardLibrary>(w.g);
         library->resize(size);
@@ -57,7 +57,7 @@ struct LibraryWorld {
 
     Character& blue() { return *mages[0]; }
     Character& red() { return *mages[1]; }
-    Record& entry(const char* color) { return w.g.story_mode_details[color]; }
+    MageRecord& entry(const char* color) { return *w.g.story_mode_details.mage(color); }
 
     static void click(QAbstractButton* button) {
         ASSERT_NE(button, nullptr);

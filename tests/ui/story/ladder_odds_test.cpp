@@ -60,7 +60,7 @@ class LadderOddsTest : public ::testing::Test {
 
     TownScreen& town_at(int next_enemy) {
         create_story_record(w.g);
-        w.g.story_mode_details["next_enemy_index"] = next_enemy;
+        w.g.story_mode_details.next_enemy_index = next_enemy;
         EXPECT_TRUE(navigator.switch_to(ScreenKind::StoryMode));
         return *qobject_cast<TownScreen*>(navigator.current());
     }
@@ -122,7 +122,7 @@ TEST_F(LadderOddsTest, TheOddsComeAndGoWithTheOption) {
 TEST_F(LadderOddsTest, AnUpgradeBoughtInTheShopIsWeighedOnTheWayBackToTown) {
     const OddsShown odds;
     TownScreen& town = town_at(3);
-    w.g.story_mode_details["red_mage"]["gold"] = 100;
+    w.g.story_mode_details.mage("red_mage")->gold = 100;
     ASSERT_TRUE(run_sliced_work());
     LadderButton* next = town.ladder_odds()->next_rung();
     ASSERT_NE(next, nullptr);
@@ -141,7 +141,7 @@ TEST_F(LadderOddsTest, AnUpgradeBoughtInTheShopIsWeighedOnTheWayBackToTown) {
     ASSERT_NE(max_hp, nullptr);
     QTest::mouseClick(max_hp, Qt::LeftButton);
     QTest::mouseClick(shop->findChild<QPushButton*>(QStringLiteral("ConfirmSale")), Qt::LeftButton);
-    ASSERT_EQ(w.g.story_mode_details["red_mage"]["hp_max"], 25);
+    ASSERT_EQ(w.g.story_mode_details.mage("red_mage")->hp_max, 25);
     QTest::mouseClick(shop->back_button(), Qt::LeftButton);
     SlidingPanels::finish_all_slides();
 

@@ -67,11 +67,12 @@ struct ShopPanelTest : ::testing::Test {
         shop->show();
     }
 
-    Record& entry(const char* colour = "blue_mage") { return w.g.story_mode_details[colour]; }
+    MageRecord& entry(const char* colour = "blue_mage") {
+        return *w.g.story_mode_details.mage(colour);
+    }
 
     void open_for(const char* colour = "blue_mage") {
-        town_mage =
-            std::make_unique<Character>(CharacterType::mage, entry(colour), w.cards, w.g.rng);
+        town_mage = std::make_unique<Character>(entry(colour), w.cards, w.g.rng);
         shop->setup_with_character(*town_mage);
     }
 
@@ -165,16 +166,16 @@ TEST_F(ShopPanelTest, OpensWithTheShoppersOfferPricesAndUpgrades) {
 TEST_F(ShopPanelTest, BuyingACardAsksWhereToPutIt) {
     struct Case {
         const char* button;
-        const char* list;
+        std::vector<std::string> MageRecord::*list;
     };
-    for (const Case& c :
-         {Case{"PurchaseCardToMainDeck", "deck"}, Case{"PurchaseCardToSideboard", "sideboard"},
-          Case{"ConfirmSale", "sideboard"}}) {
+    for (const Case& c : {Case{"PurchaseCardToMainDeck", &MageRecord::deck},
+                          Case{"PurchaseCardToSideboard", &MageRecord::sideboard},
+                          Case{"ConfirmSale", &MageRecord::sideboard}}) {
         SCOPED_TRACE(c.button);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         create_story_record(w.g);
         open_for("blue_mage");
-        const std::size_t size_before = entry()[c.list].size();
+        const std::size_t size_before = (entry().*c.list).size();
 
         CardView* pressed = view_of(shop->add_mana_for_sale(), "add_3_blue");
         QTest::mouseClick(pressed, Qt::LeftButton, {}, pressed->rect().center());
@@ -197,9 +198,9 @@ TEST_F(ShopPanelTest, BuyingACardAsksWhereToPutIt) {
         } else {
             QTest::mouseClick(button(c.button), Qt::LeftButton);
         }
-        EXPECT_EQ(entry()[c.list].size(), size_before + 1);
-        EXPECT_EQ(entry()[c.list].back(), "add_3_blue");
-        EXPECT_EQ(entry()["gold"], 2);
+        EXPECT_EQ((entry().*c.list).size(), size_before + 1);
+        EXPECT_EQ((entry().*c.list).back(), "add_3_blue");
+        EXPECT_EQ(entry().gold, 2);
         EXPECT_EQ(shopper_text("GoldText"), "Gold: 2");
         expect_browsing();
         // Two gold left: only the cheapest card, and no upgrade.
@@ -220,19 +221,19 @@ TEST_F(ShopPanelTest, ADisabledCardOpensNoDialog) {
 }
 
 TEST_F(ShopPanelTest, PriceEqualToTheGoldIsOnSaleAndLeavesEverythingDisabled) {
-    entry("yellow_mage")["gold"] = 8;
+    entry("yellow_mage").gold = 8;
     open_for("yellow_mage");
     CardView* strong = view_of(shop->attacks_for_sale(), "yellow_strong_attack");
     ASSERT_TRUE(strong->isEnabled());
     strong->click();
     button("PurchaseCardToMainDeck")->click();
-    EXPECT_EQ(entry("yellow_mage")["gold"], 0);
+    EXPECT_EQ(entry("yellow_mage").gold, 0);
     EXPECT_TRUE(enabled_ids(shop->add_mana_for_sale()).empty());
     EXPECT_TRUE(enabled_ids(shop->attacks_for_sale()).empty());
 }
 
 TEST_F(ShopPanelTest, AnUpgradeIsConfirmedThenWidensTheOfferAtOnce) {
-    entry()["gold"] = 12;
+    entry().gold = 12;
     open_for("blue_mage");
     QTest::mouseClick(upgrade("+1 Yellow Power"), Qt::LeftButton);
     ASSERT_TRUE(shown("ConfirmDialog"));
@@ -249,8 +250,8 @@ TEST_F(ShopPanelTest, AnUpgradeIsConfirmedThenWidensTheOfferAtOnce) {
     EXPECT_EQ(copy->styleSheet(), upgrade("+1 Yellow Power")->styleSheet()) << "same tint";
 
     QTest::mouseClick(button("ConfirmSale"), Qt::LeftButton);
-    EXPECT_EQ(entry()["yp"], 1);
-    EXPECT_EQ(entry()["gold"], 2);
+    EXPECT_EQ(entry().yp, 1);
+    EXPECT_EQ(entry().gold, 2);
     EXPECT_EQ(shopper_text("YPtext"), "YP: 1");
     expect_browsing();
     const auto add_mana = ids(shop->add_mana_for_sale());
@@ -264,8 +265,8 @@ TEST_F(ShopPanelTest, MaxHpRaisesBothHitPointFigures) {
     open_for("red_mage");
     upgrade("+10 Max HP")->click();
     button("ConfirmSale")->click();
-    EXPECT_EQ(entry("red_mage")["hp_max"], 25);
-    EXPECT_EQ(entry("red_mage")["hp_current"], 25);
+    EXPECT_EQ(entry("red_mage").hp_max, 25);
+    EXPECT_EQ(entry("red_mage").hp_current, 25);
     EXPECT_EQ(shopper_text("HPtext"), "HP: 25 / 25");
 }
 
@@ -274,21 +275,21 @@ TEST_F(ShopPanelTest, SpeedUpgradeShowsOnTheShoppersPanel) {
     EXPECT_EQ(shopper_text("SpeedText"), "Speed: 7");
     upgrade("+1 Speed")->click();
     button("ConfirmSale")->click();
-    EXPECT_EQ(entry("red_mage")["speed"], 8);
+    EXPECT_EQ(entry("red_mage").speed, 8);
     EXPECT_EQ(shopper_text("SpeedText"), "Speed: 8");
 }
 
 TEST_F(ShopPanelTest, UnderTenGoldEveryUpgradeIsDisabled) {
-    entry()["gold"] = 9;
+    entry().gold = 9;
     open_for("blue_mage");
     for (QPushButton* b : shop->upgrade_buttons())
         EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
 }
 
 TEST_F(ShopPanelTest, CancelEndsEveryDialogAndChangesNothing) {
-    entry()["sideboard"] = Record::array({"add_2_blue"});
+    entry().sideboard = Record::array({"add_2_blue"});
     open_for("blue_mage");
-    const Record before = w.g.story_mode_details;
+    const StoryRecord before = w.g.story_mode_details;
 
     shop->add_mana_for_sale().front()->click();
     button("CancelSale")->click();
@@ -313,7 +314,7 @@ TEST_F(ShopPanelTest, CancelEndsEveryDialogAndChangesNothing) {
 }
 
 TEST_F(ShopPanelTest, SellingFromTheSideboardPaysHalfAndRemovesOneCopy) {
-    entry()["sideboard"] = Record::array({"add_1_green", "add_5_blue", "add_1_green"});
+    entry().sideboard = Record::array({"add_1_green", "add_5_blue", "add_1_green"});
     open_for("blue_mage");
     QTest::mouseClick(shop->shopper_panel()->findChild<QPushButton*>("SellCardsButton"),
                       Qt::LeftButton);
@@ -335,8 +336,8 @@ TEST_F(ShopPanelTest, SellingFromTheSideboardPaysHalfAndRemovesOneCopy) {
     EXPECT_EQ(qobject_cast<CardView*>(shop->dialog_item())->shown_text("ShopCost"), "2 gold");
 
     button("ConfirmSale")->click();
-    EXPECT_EQ(entry()["sideboard"], Record::array({"add_5_blue", "add_1_green"}));
-    EXPECT_EQ(entry()["gold"], 12);
+    EXPECT_EQ(entry().sideboard, Record::array({"add_5_blue", "add_1_green"}));
+    EXPECT_EQ(entry().gold, 12);
     EXPECT_EQ(shopper_text("GoldText"), "Gold: 12");
     EXPECT_EQ(ids(shop->cards_to_sell()), (std::vector<std::string>{"add_5_blue", "add_1_green"}));
     EXPECT_TRUE(shown("SaleCards"));
@@ -394,9 +395,9 @@ TEST_F(ShopPanelTest, BackButtonTellsTheHolder) {
 }
 
 TEST_F(ShopPanelTest, CardsStayInsideTheirPageAndApartAtEverySize) {
-    entry()["bp"] = 6;
-    entry()["rp"] = 6;
-    entry()["yp"] = 6;
+    entry().bp = 6;
+    entry().rp = 6;
+    entry().yp = 6;
     open_for("blue_mage");
     for (QSize size : {QSize(1024, 640), QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
         SCOPED_TRACE(size.width());

@@ -27,7 +27,7 @@ struct StatsPopupTest : ::testing::Test {
         holder.show();
     }
 
-    Record& story() { return w.g.story_mode_details; }
+    StoryRecord& story() { return w.g.story_mode_details; }
     QString shown_text() const { return popup->stats_text()->toPlainText(); }
     void expect_view(bool raw) const {
         EXPECT_EQ(popup->showing_raw(), raw);
@@ -55,20 +55,20 @@ TEST_F(StatsPopupTest, HiddenUntilAskedThenOpensOnTheTables) {
 
 TEST_F(StatsPopupTest, EachViewIsBuiltFromTheRecordOfThatMoment) {
     popup->on_stats_pressed();
-    story()["total_wins"] = 4;
+    story().total_wins = 4;
     QTest::mouseClick(popup->raw_button(), Qt::LeftButton);
     expect_view(true);
     EXPECT_EQ(shown_text().toStdString(), statistics_raw_text(story()));
     EXPECT_TRUE(shown_text().contains("\n\t\"total_wins\": 4,"));
 
-    story()["enemy_stats"] = {{"Red Bat", {{"battles_started", 1}, {"victories", 0}}}};
+    story().stats_of("Red Bat") = {1, 0};
     QTest::mouseClick(popup->pretty_button(), Qt::LeftButton);
     expect_view(false);
     EXPECT_EQ(popup->stats_text()->markup(), statistics_markup(story()));
     EXPECT_TRUE(shown_text().contains("Enemy stats:"));
     EXPECT_TRUE(shown_text().contains("Red Bat"));
 
-    story()["last_save_timestamp"] = 1767000000;
+    story().last_save_timestamp = 1767000000;
     popup->on_raw_data_pressed();
     EXPECT_TRUE(shown_text().contains("\"last_save_timestamp\": 1767000000"));
 }
@@ -87,7 +87,7 @@ TEST_F(StatsPopupTest, ClosingAndReopeningStartsOnFreshTables) {
     QTest::mouseClick(popup->close_button(), Qt::LeftButton);
     EXPECT_FALSE(popup->isVisible());
 
-    story()["battles_started"] = 2;
+    story().battles_started = 2;
     popup->on_stats_pressed();
     expect_view(false);
     EXPECT_EQ(popup->stats_text()->markup(), statistics_markup(story()));
@@ -98,7 +98,7 @@ TEST_F(StatsPopupTest, ClosingAndReopeningStartsOnFreshTables) {
 }
 
 TEST_F(StatsPopupTest, TypedNamesShowAsTypedInBothViews) {
-    story()["red_mage"]["char_name"] = "<b>Zed [color=red]";
+    story().mage("red_mage")->char_name = "<b>Zed [color=red]";
     popup->on_stats_pressed();
     EXPECT_TRUE(shown_text().contains("<b>Zed [color=red]"));
     popup->on_raw_data_pressed();

@@ -66,7 +66,7 @@ class TownTest : public ::testing::Test {
     // A story as a loaded game holds it: made new, the ladder at `next_enemy`.
     void story_at(int next_enemy) {
         create_story_record(w.g);
-        w.g.story_mode_details["next_enemy_index"] = next_enemy;
+        w.g.story_mode_details.next_enemy_index = next_enemy;
     }
 
     bool still_in_town() const { return navigator.current_kind() == ScreenKind::StoryMode; }
@@ -86,7 +86,7 @@ TEST_F(TownTest, ANewStoryOpensWithItsMagesAndTheFirstTwoRungs) {
 
     EXPECT_FALSE(w.g.in_battle);
     ASSERT_FALSE(w.g.story_mode_details.empty());
-    EXPECT_EQ(w.g.story_mode_details["red_mage"]["char_name"], "Ember");
+    EXPECT_EQ(w.g.story_mode_details.mage("red_mage")->char_name, "Ember");
 
     ASSERT_EQ(town.mage_panels().size(), 3u);
     const char* const colours[] = {"blue_mage", "red_mage", "yellow_mage"};
@@ -126,7 +126,7 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
     } cases[] = {{0, 2, 1}, {4, 6, 5}, {8, 10, 9}, {9, 10, 10}, {10, 10, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.next);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         story_at(c.next);
         TownScreen& town = open_town();
         ASSERT_EQ(town.enemy_buttons().size(), c.shown);
@@ -143,20 +143,31 @@ TEST_F(TownTest, TheLadderShowsEveryBeatenEnemyTheNextAndOneLocked) {
 
 TEST_F(TownTest, ALoadedStoryIsKeptAsItIs) {
     story_at(3);
-    w.g.story_mode_details["blue_mage"]["char_name"] = "Tide";
-    w.g.story_mode_details["blue_mage"]["gold"] = 77;
-    const Record loaded = w.g.story_mode_details;
+    w.g.story_mode_details.mage("blue_mage")->char_name = "Tide";
+    w.g.story_mode_details.mage("blue_mage")->gold = 77;
+    const StoryRecord loaded = w.g.story_mode_details;
     TownScreen& town = open_town();
     EXPECT_EQ(w.g.story_mode_details, loaded);
     EXPECT_EQ(town.mage_panels()[0]->character().char_name, "Tide");
     EXPECT_EQ(town.mage_panels()[0]->character().gold, 77);
 }
 
+// Three mages with the most gold a save holds have more together than an int holds.
+TEST_F(TownTest, TheJourneyCountsThePartysGoldInFull) {
+    story_at(3);
+    for (MageRecord& mage : w.g.story_mode_details.mages)
+        mage.gold = kLargestWholeNumber;
+    TownScreen& town = open_town();
+    const auto* counts = town.journey()->findChild<QLabel*>(QStringLiteral("JourneyCounts"));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->text().endsWith(QStringLiteral("Party gold: 3000000000")))
+        << counts->text().toStdString();
+}
+
 TEST_F(TownTest, PressingAnEnemyCountsTheBattleStartAndGoesToBattle) {
     story_at(2);
-    w.g.story_mode_details["enemy_stats"] = {
-        {"Red Bat", {{"battles_started", 2}, {"victories", 2}}}};
-    w.g.story_mode_details["battles_started"] = 2;
+    w.g.story_mode_details.stats_of("Red Bat") = {2, 2};
+    w.g.story_mode_details.battles_started = 2;
     TownScreen& town = open_town();
 
     QTest::mouseClick(town.enemy_buttons()[0], Qt::LeftButton);
@@ -165,8 +176,8 @@ TEST_F(TownTest, PressingAnEnemyCountsTheBattleStartAndGoesToBattle) {
     EXPECT_TRUE(w.g.story_mode_active);
     ASSERT_NE(w.g.chosen_enemy, nullptr);
     EXPECT_EQ((*w.g.chosen_enemy)["char_name"], "Red Bat");
-    EXPECT_EQ(w.g.story_mode_details["battles_started"], 3);
-    EXPECT_EQ(w.g.story_mode_details["enemy_stats"]["Red Bat"],
+    EXPECT_EQ(w.g.story_mode_details.battles_started, 3);
+    EXPECT_EQ(Record(w.g.story_mode_details)["enemy_stats"]["Red Bat"],
               Record({{"battles_started", 3}, {"victories", 2}}));
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(fs::exists(slot_path(i))) << "nothing is saved";
@@ -178,8 +189,8 @@ TEST_F(TownTest, ALockedEnemyCannotBePressed) {
     QTest::mouseClick(town.enemy_buttons()[1], Qt::LeftButton);
     town.on_enemy_pressed(town.enemy_buttons()[1]);
     EXPECT_TRUE(still_in_town());
-    EXPECT_FALSE(w.g.story_mode_details.contains("enemy_stats"));
-    EXPECT_EQ(w.g.story_mode_details["battles_started"], 0);
+    EXPECT_FALSE(w.g.story_mode_details.enemy_stats.has_value());
+    EXPECT_EQ(w.g.story_mode_details.battles_started, 0);
 }
 
 TEST_F(TownTest, EachTownButtonAsksItsOwnQuestionAndCancelBringsTheTownBack) {
@@ -250,7 +261,7 @@ TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         ends = 0;
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         w.g.chosen_save_slot_index = 1;
         fs::remove(slot_path(1));
         TownScreen& town = open_town();
@@ -258,7 +269,7 @@ TEST_F(TownTest, SavingWritesTheChosenSlotAndThenStaysLeavesOrQuits) {
         (town.*c.answer)();
 
         const Record written = Record::parse(file_text(slot_path(1)));
-        EXPECT_EQ(written, w.g.story_mode_details);
+        EXPECT_EQ(written, Record(w.g.story_mode_details));
         EXPECT_TRUE(written.contains("last_save_timestamp"));
         EXPECT_EQ(ends, c.ends);
         if (c.ends == 0) {
@@ -289,7 +300,7 @@ TEST_F(TownTest, TheSaveNoticeChangesNothingElseInTheHeader) {
     for (QSize size : {QSize(1024, 640), QSize(1280, 720), QSize(3840, 2160)}) {
         SCOPED_TRACE(size.width());
         navigator.resize(size);
-        w.g.story_mode_details = Record::object();
+        w.g.story_mode_details = StoryRecord();
         w.g.chosen_save_slot_index = 1;
         TownScreen& town = open_town();
         QApplication::processEvents();
@@ -345,7 +356,7 @@ TEST_F(TownTest, AStoryWithoutASlotAsksForOneAndSavesThere) {
     chooser->on_confirm_pressed();
 
     EXPECT_EQ(w.g.chosen_save_slot_index, 2);
-    EXPECT_EQ(Record::parse(file_text(slot_path(2))), w.g.story_mode_details);
+    EXPECT_EQ(Record::parse(file_text(slot_path(2))), Record(w.g.story_mode_details));
     EXPECT_EQ(navigator.current_kind(), ScreenKind::MainMenu);
 }
 
@@ -414,8 +425,8 @@ TEST_F(TownTest, TheShopSlidesInForItsMageAndBackWithTheRecordShown) {
     EXPECT_EQ(library->x(), -1600);
 
     // What a purchase leaves in the record shows on the town's panel once back.
-    w.g.story_mode_details["red_mage"]["gold"] = 3;
-    w.g.story_mode_details["red_mage"]["hp_max"] = 31;
+    w.g.story_mode_details.mage("red_mage")->gold = 3;
+    w.g.story_mode_details.mage("red_mage")->hp_max = 31;
     QTest::mouseClick(shop->back_button(), Qt::LeftButton);
     town.panels().finish_slides();
     EXPECT_EQ(shop->active_shopper(), nullptr) << "the shop is emptied on the way out";
@@ -431,7 +442,7 @@ TEST_F(TownTest, TheLibraryOpensOnTheMagesDeckAsTheRecordHoldsIt) {
     CharacterPanel* yellow = town.mage_panels()[2];
 
     // A deck edited elsewhere: the panel reloads it before the library shows it.
-    Record& deck = w.g.story_mode_details["yellow_mage"]["deck"];
+    std::vector<std::string>& deck = w.g.story_mode_details.mage("yellow_mage")->deck;
     deck.erase(deck.begin());
     const std::size_t deck_size = deck.size();
     emit yellow->edit_deck_pressed(&yellow->character());
