@@ -116,10 +116,10 @@ JournalRead journal_from_record(const Record& record) {
         return record.contains(key) && record[key].type() == type;
     };
     using T = Record::value_t;
-    if (!has("version", T::string) || !has("generator", T::string) ||
-        !has("story", T::boolean) || !has("party", T::object) || !has("enemy", T::object) ||
-        !has("actions", T::array) || !record.contains("started_at") ||
-        !record["started_at"].is_number_integer() || !record.contains("story_record"))
+    if (!has("version", T::string) || !has("generator", T::string) || !has("story", T::boolean) ||
+        !has("party", T::object) || !has("enemy", T::object) || !has("actions", T::array) ||
+        !record.contains("started_at") || !record["started_at"].is_number_integer() ||
+        !record.contains("story_record"))
         return fail("it is not a battle journal");
     BattleJournal journal;
     journal.game_version = record["version"].get<std::string>();
