@@ -126,8 +126,12 @@ TEST(BattleReplay, EveryStateOfAThousandBattlesComesBack) {
     int undone = 0;
     for (int battle = 0; battle < 1000; ++battle) {
         const std::string& enemy = enemies[static_cast<std::size_t>(battle) % enemies.size()];
-        const bool story = battle % 2 == 1;
-        player.search = battle % 20 == 0;
+        // In rounds of ten, one against each enemy: story and single fights alternate, the
+        // other way round from one round to the next, and every twentieth round the mages
+        // play by the search.
+        const int round = battle / 10;
+        const bool story = (battle + round) % 2 == 1;
+        player.search = round % 20 == 3;
         SCOPED_TRACE("battle " + std::to_string(battle) + " against " + enemy +
                      (story ? ", story" : ", single fight") +
                      (player.search ? ", search" : ", greedy"));
