@@ -160,4 +160,12 @@ JournalListing open_journal(const CardCatalogue& cards, const std::filesystem::p
     return listing;
 }
 
+std::vector<JournalListing> list_journals(const CardCatalogue& cards,
+                                          const std::filesystem::path& folder) {
+    std::vector<JournalListing> listings;
+    for (const std::filesystem::path& path : journal_files(folder))
+        listings.push_back(open_journal(cards, path));
+    return listings;
+}
+
 }  // namespace kv

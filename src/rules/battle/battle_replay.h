@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rules/core/battle_journal.h"
 
@@ -68,5 +69,8 @@ struct JournalListing {
     bool over = false;  // the battle came to its end
 };
 JournalListing open_journal(const CardCatalogue& cards, const std::filesystem::path& path);
+// Every journal of the folder, newest first, the damaged ones among them.
+std::vector<JournalListing> list_journals(const CardCatalogue& cards,
+                                          const std::filesystem::path& folder);
 
 }  // namespace kv

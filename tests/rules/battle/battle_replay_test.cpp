@@ -208,5 +208,37 @@ TEST_P(BrokenJournal, IsNamedAndNotReplayed) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenJournal, ::testing::Range(0, 6));
 
+// The list of past battles: newest first, each with its result, and a journal that cannot
+// be played again named as damaged but kept.
+TEST(BattleReplay, ListNamesEveryJournalNewestFirst) {
+    World w(31);
+    testing::TempFolder data;
+    const auto folder = journal_folder(data.path());
+    Player player;
+    for (long long started_at : {100, 300, 200}) {
+        Played played = play(w, "Wolf", false, player);
+        played.journal.started_at = started_at;
+        ASSERT_FALSE(write_journal(folder, journal_file_name(folder, started_at), played.journal));
+    }
+    BattleJournal astray = play(w, "Wolf", false, player).journal;
+    astray.started_at = 250;
+    astray.actions.insert(astray.actions.begin(), {JournalAction::Kind::undo, 0, {}, {}});
+    ASSERT_FALSE(write_journal(folder, journal_file_name(folder, 250), astray));
+
+    std::vector<JournalListing> list = list_journals(w.cards, folder);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].journal->started_at, 300);
+    EXPECT_FALSE(list[1].journal);
+    EXPECT_FALSE(list[1].problem.empty());
+    EXPECT_EQ(list[2].journal->started_at, 200);
+    EXPECT_EQ(list[3].journal->started_at, 100);
+    for (const JournalListing& listing : list) {
+        if (listing.journal) {
+            EXPECT_TRUE(listing.over);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(list[1].path));
+}
+
 }  // namespace
 }  // namespace kv
