@@ -228,9 +228,10 @@ BENCHMARK(BM_OddsByRollouts)->Apply(rollout_steps);
 
 }  // namespace
 
-// The review of a whole battle at the default rollouts (a search of kHintRollouts and up
-// to three estimates of kOddsRollouts for each action), for battles of about 30 actions:
-// a greedy fight against the Dwarf, recorded once. The counter gives the actions reviewed.
+// The review of a whole battle at the default rollouts (a search of kHintRollouts and an
+// estimate or two of kOddsRollouts for each action, one for each enemy pass), for battles of
+// about 30 actions: a greedy fight against the Dwarf, recorded once. The counter gives the
+// actions reviewed.
 void BM_BattleReview(benchmark::State& state) {
     static const kv::CardCatalogue carddict;
     kv::Globals g(carddict, static_cast<std::uint32_t>(state.range(0)));

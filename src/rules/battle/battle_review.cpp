@@ -66,7 +66,7 @@ const char* grade_name(Grade grade) {
 }
 
 struct BattleReview::Impl {
-    enum class Phase { advance, search, odds_before, odds_after, odds_best, done };
+    enum class Phase { advance, odds_enemy, search, odds_before, odds_after, odds_best, done };
 
     Impl(const CardCatalogue& cards, BattleJournal journal, ReviewOptions opts)
         : replay(cards, std::move(journal)), options(opts) {
@@ -177,7 +177,7 @@ struct BattleReview::Impl {
             review.mages.push_back(accuracy);
         }
         const BattleEngine& engine = replay.engine();
-        if (engine.is_over())
+        if (engine.is_over() && (review.chart.empty() || review.chart.back().step != steps))
             review.chart.push_back({steps, engine.enemy().is_fallen() ? 1.0 : 0.0, true, -1});
         phase = Phase::done;
     }
@@ -190,7 +190,8 @@ struct BattleReview::Impl {
                         start_action();
                     } else if (replay.step()) {
                         ++steps;
-                        enemy_since_last = true;
+                        odds.emplace(estimate(replay.engine()));
+                        phase = Phase::odds_enemy;
                     } else if (!replay.problem().empty()) {
                         problem = replay.problem();
                         phase = Phase::done;
@@ -198,6 +199,19 @@ struct BattleReview::Impl {
                         finish_review();
                     }
                     break;
+                case Phase::odds_enemy: {
+                    auto [spent, done] = run(*odds, budget);
+                    budget -= std::max(1, spent);
+                    if (!done)
+                        break;
+                    note_error(odds->odds());
+                    review.chart.push_back({steps, odds->odds().win_chance, true, -1});
+                    // The next action starts from here, unless the enemy moves again.
+                    last_after = odds->odds().win_chance;
+                    enemy_since_last = false;
+                    phase = Phase::advance;
+                    break;
+                }
                 case Phase::search: {
                     const int before = search->advice().rollouts;
                     const bool done = search->run_slice(budget);

@@ -42,7 +42,8 @@ struct ReviewedAction {
     double loss() const { return best > after ? best - after : 0.0; }
 };
 
-// One point of the chart: the chance to win after an action, or after the enemy's turn.
+// One point of the chart: the chance to win at the start, after an action of a mage, or
+// after a pass of the enemy.
 struct ChartPoint {
     std::size_t step = 0;  // replay steps from the start: the position the chance is for
     double chance = 0.0;

@@ -88,6 +88,16 @@ TEST(BattleReview, GradesEveryActionOfTheMages) {
     for (const MageAccuracy& m : review.mages)
         counted += m.actions;
     EXPECT_EQ(counted, static_cast<int>(journal.actions.size()));
+    // The chart has a point for every action and every enemy pass, one for each step.
+    std::size_t mage_points = 0;
+    for (std::size_t i = 0; i < review.chart.size(); ++i) {
+        mage_points += review.chart[i].enemy ? 0 : 1;
+        if (i > 0) {
+            EXPECT_GT(review.chart[i].step, review.chart[i - 1].step);
+        }
+    }
+    EXPECT_EQ(mage_points, review.actions.size());
+    EXPECT_GT(review.chart.size(), mage_points + 2);
     // The chart ends on the result: the battle is over.
     ASSERT_FALSE(review.chart.empty());
     const double result = review.chart.back().chance;
