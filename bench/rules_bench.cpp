@@ -188,7 +188,9 @@ double chance_of(const std::vector<kv::MageAction>& sequence) {
         if (action.kind != kv::MageAction::Kind::end_turn)
             kv::take_action(played.engine, action);
     }
-    const double chance = run_odds(kv::OddsEstimate(played.engine, {100'000, 1, 500})).win_chance;
+    kv::OddsOptions plain{100'000, 1, 500};
+    plain.advised = false;
+    const double chance = run_odds(kv::OddsEstimate(played.engine, plain)).rollout_chance;
     known.emplace(key, chance);
     return chance;
 }
@@ -202,7 +204,7 @@ void BM_HintByRollouts(benchmark::State& state) {
     std::uint32_t seed = 0;
     for (auto _ : state) {
         kv::Advice advice = run_search(engine, rollouts, seed++);
-        tally.add(advice.win_chance, advice.error);
+        tally.add(advice.rollout_chance, advice.rollout_error);
         picked.push_back(advice.sequence);
     }
     double loss = 0;
@@ -220,7 +222,7 @@ void BM_OddsByRollouts(benchmark::State& state) {
     std::uint32_t seed = 0;
     for (auto _ : state) {
         const kv::Odds odds = run_odds(kv::OddsEstimate(engine, {rollouts, seed++, 500}));
-        tally.add(odds.win_chance, odds.error);
+        tally.add(odds.rollout_chance, odds.rollout_error);
     }
     tally.report(state);
 }

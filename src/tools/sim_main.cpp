@@ -2,6 +2,7 @@
 //
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S
 //                    [--policy greedy|search] [--rollouts R] [--format lines|table]
+//                    [--rollout-play greedy|thrifty|wary] [--record FILE]
 //   kestrelvaine-sim --review FILE [--seed S]
 //   kestrelvaine-sim --help | --version
 //
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <ostream>
 #include <streambuf>
@@ -18,9 +20,11 @@
 #include <vector>
 
 #include "rules/battle/advisor.h"
+#include "rules/battle/battle_engine.h"
 #include "rules/battle/battle_replay.h"
 #include "rules/battle/battle_review.h"
 #include "rules/battle/simulation.h"
+#include "rules/core/character.h"
 #include "rules/core/globals.h"
 #include "rules/core/quiet_console.h"
 #include "rules/data/card_catalogue.h"
@@ -31,6 +35,7 @@ void write_usage(std::ostream& out) {
     out << "usage: kestrelvaine-sim --enemy NAME|all [--battles N] [--seed S]\n"
         << "                        [--policy greedy|search] [--rollouts R]"
            " [--format lines|table]\n"
+        << "                        [--rollout-play greedy|thrifty|wary] [--record FILE]\n"
         << "       kestrelvaine-sim --review FILE [--seed S]\n"
         << "       kestrelvaine-sim --help | --version\n";
 }
@@ -80,6 +85,55 @@ int review_journal(const std::string& path, std::uint32_t seed) {
     return 0;
 }
 
+// Hint-following battles, written down turn by turn for the calibration of the chances the
+// game shows: at the start of every mage's turn the odds of the position and the chance of
+// the hint's turn, both as the rollouts found them and as shown, and at the end the outcome.
+//   turn  enemy  battle  round  mage  odds_rollouts  odds_error  hint_rollouts  hint_error
+//         odds_shown  hint_shown
+//   battle  enemy  battle  won  rounds
+int record_battles(kv::Globals& g, const std::vector<std::string>& names, int battles,
+                   std::uint32_t seed, const kv::SearchOptions& options, const std::string& path) {
+    std::ofstream out(path);
+    if (!out) {
+        std::cerr << "kestrelvaine-sim: cannot write " << path << "\n";
+        return 1;
+    }
+    kv::OddsOptions odds_options;
+    odds_options.seed = options.seed;
+    odds_options.play = options.play;
+    odds_options.advised = false;  // the rollouts' own play, which the calibration carries over
+    for (const std::string& name : names) {
+        const kv::Record* enemy = g.characters.enemy_record(name);
+        for (int i = 0; i < battles; ++i) {
+            auto hinted = [&](kv::BattleEngine& engine) {
+                kv::OddsEstimate estimate(engine, odds_options);
+                while (!estimate.run_slice(1 << 30)) {
+                }
+                kv::TurnSearch search(engine, options);
+                while (!search.run_slice(1 << 30)) {
+                }
+                const kv::Odds& odds = estimate.odds();
+                const kv::Advice& advice = search.advice();
+                out << "turn\t" << name << "\t" << i << "\t" << engine.rounds() << "\t"
+                    << engine.active()->mage_color << "\t" << odds.rollout_chance << "\t"
+                    << odds.rollout_error << "\t" << advice.rollout_chance << "\t"
+                    << advice.rollout_error << "\t" << odds.win_chance << "\t" << advice.win_chance
+                    << "\n";
+                for (const kv::MageAction& action : advice.sequence) {
+                    if (!kv::take_action(engine, action))
+                        return false;
+                }
+                return !advice.sequence.empty();
+            };
+            g.rng.seed(kv::battle_seed(seed, i));
+            const kv::BattleOutcome outcome = kv::simulate_battle(g, *enemy, 500, hinted);
+            out << "battle\t" << name << "\t" << i << "\t" << (outcome.won ? 1 : 0) << "\t"
+                << outcome.rounds << std::endl;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,6 +145,8 @@ int main(int argc, char* argv[]) {
     std::string format = "lines";
     std::string review;
     bool seed_given = false;
+    std::string play = "greedy";
+    std::string record;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         // Asked for, the usage and the version go to standard output, and are no error.
@@ -125,6 +181,12 @@ int main(int argc, char* argv[]) {
         } else if (arg == "--rollouts") {
             if (!parse_number(value, 1, 10'000'000, rollouts))
                 return usage("bad --rollouts");
+        } else if (arg == "--rollout-play") {
+            if (value != "greedy" && value != "thrifty" && value != "wary")
+                return usage("bad --rollout-play");
+            play = value;
+        } else if (arg == "--record") {
+            record = value;
         } else if (arg == "--format") {
             if (value != "lines" && value != "table")
                 return usage("bad --format");
@@ -140,6 +202,8 @@ int main(int argc, char* argv[]) {
     }
     if (enemy.empty())
         return usage("--enemy is required");
+    if (!record.empty() && policy != "search")
+        return usage("--record needs --policy search");
 
     const kv::CardCatalogue carddict;
     kv::Globals g(carddict, static_cast<std::uint32_t>(seed));
@@ -155,14 +219,20 @@ int main(int argc, char* argv[]) {
         return usage("no enemy named \"" + enemy + "\"");
 
     kv::MagePolicy mages = kv::greedy_mage_action;
+    kv::SearchOptions options;
+    options.rollouts = static_cast<int>(rollouts);
+    options.seed = static_cast<std::uint32_t>(seed);
+    options.play = play == "thrifty" ? kv::RolloutPlay::thrifty
+                   : play == "wary"  ? kv::RolloutPlay::wary
+                                     : kv::RolloutPlay::greedy;
     if (policy == "search") {
-        kv::SearchOptions options;
-        options.rollouts = static_cast<int>(rollouts);
-        options.seed = static_cast<std::uint32_t>(seed);
         mages = [options](kv::BattleEngine& engine) {
             return kv::search_mage_turn(engine, options);
         };
     }
+    if (!record.empty())
+        return record_battles(g, names, static_cast<int>(battles), static_cast<std::uint32_t>(seed),
+                              options, record);
     if (format == "table")
         std::cout << kv::format_table_header() << "\n";
     for (const std::string& name : names) {

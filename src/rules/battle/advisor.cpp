@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/battle/battle_engine.h"
+#include "rules/battle/calibration.h"
 #include "rules/battle/lookahead.h"
 #include "rules/battle/simulation.h"
 #include "rules/core/character.h"
@@ -51,11 +52,14 @@ double interval_half_width(int wins, int rollouts) {
 
 // The rest of the battle from where the copy stands, both sides automated: true when the
 // mages win.
-bool play_out(BattleEngine& engine, int max_rounds) {
+bool play_out(BattleEngine& engine, int max_rounds, RolloutPlay play) {
+    bool (*mage_action)(BattleEngine&) = play == RolloutPlay::thrifty ? thrifty_mage_action
+                                         : play == RolloutPlay::wary  ? wary_mage_action
+                                                                      : greedy_mage_action;
     while (!engine.is_over() && engine.rounds() <= max_rounds) {
         if (engine.enemy_pass_pending()) {
             engine.continue_enemy_turn();
-        } else if (!greedy_mage_action(engine)) {
+        } else if (!mage_action(engine)) {
             break;
         }
     }
@@ -63,13 +67,14 @@ bool play_out(BattleEngine& engine, int max_rounds) {
 }
 
 bool rollout(LookaheadBattle& battle, const BattlePosition& position, std::uint64_t deal,
-             int max_rounds, bool begin) {
+             int max_rounds, RolloutPlay play, bool begin) {
     battle.load(position);
-    battle.deal_draw_piles(deal);
+    // Before the battle's first turn no draw order has been shown, not even the mages'.
+    battle.deal_draw_piles(deal, begin);
     if (begin) {
         battle.engine().begin();
     }
-    return play_out(battle.engine(), max_rounds);
+    return play_out(battle.engine(), max_rounds, play);
 }
 
 bool mage_turn_under_way(const BattleEngine& engine) {
@@ -148,6 +153,8 @@ struct TurnSearch::Impl {
         if (copy.is_over()) {
             advice.win_chance = copy.enemy().is_fallen() ? 1.0 : 0.0;
             advice.error = 0.0;
+            advice.rollout_chance = advice.win_chance;
+            advice.rollout_error = 0.0;
             done = true;
             return;
         }
@@ -166,6 +173,8 @@ struct TurnSearch::Impl {
                 advice.sequence = candidates[i].sequence;
                 advice.win_chance = 1.0;
                 advice.error = 0.0;
+                advice.rollout_chance = 1.0;
+                advice.rollout_error = 0.0;
                 done = true;
                 return;
             }
@@ -253,8 +262,10 @@ struct TurnSearch::Impl {
             }
             Candidate& c = candidates[survivors[static_cast<std::size_t>(job) % count]];
             const int k = round_start + job / static_cast<int>(count);
-            c.wins +=
-                rollout(battle, c.position, deal_seed(seed, k), options.max_rounds, false) ? 1 : 0;
+            c.wins += rollout(battle, c.position, deal_seed(seed, k), options.max_rounds,
+                              options.play, false)
+                          ? 1
+                          : 0;
             ++c.rollouts;
             ++spent;
             ++job;
@@ -303,8 +314,13 @@ struct TurnSearch::Impl {
         }
         const Candidate& c = candidates[best];
         advice.sequence = c.sequence;
-        advice.win_chance = c.rollouts == 0 ? 0.0 : static_cast<double>(c.wins) / c.rollouts;
-        advice.error = interval_half_width(c.wins, c.rollouts);
+        advice.rollout_chance = c.rollouts == 0 ? 0.0 : static_cast<double>(c.wins) / c.rollouts;
+        advice.rollout_error = interval_half_width(c.wins, c.rollouts);
+        const ShownChance shown = hint_following_chance(advice.rollout_chance, advice.rollout_error,
+                                                        ChanceStanding::after_advised_turn,
+                                                        battle.initial().progress.rounds);
+        advice.win_chance = shown.win_chance;
+        advice.error = shown.error;
     }
 
     int planned() const {
@@ -368,7 +384,20 @@ struct OddsEstimate::Impl {
         if (!begin && (engine.is_over() || engine.active() == nullptr)) {
             odds.win_chance = engine.is_over() && engine.enemy().is_fallen() ? 1.0 : 0.0;
             odds.error = engine.is_over() ? 0.0 : 1.0;
+            odds.rollout_chance = odds.win_chance;
+            odds.rollout_error = odds.error;
             done = true;
+            return;
+        }
+        if (!begin && options.advised && mage_turn_under_way(engine)) {
+            // The hint's own search, on the odds' budget: one chance for both.
+            SearchOptions search_options;
+            search_options.rollouts = options.rollouts;
+            search_options.seed = options.seed;
+            search_options.max_rounds = options.max_rounds;
+            search_options.play = options.play;
+            search = std::make_unique<TurnSearch>(engine, search_options);
+            follow_search();
             return;
         }
         seed = base_seed(battle->visible_hash(battle->initial()), options.seed);
@@ -376,10 +405,27 @@ struct OddsEstimate::Impl {
         done = options.rollouts <= 0;
     }
 
+    void follow_search() {
+        const Advice& advice = search->advice();
+        odds.win_chance = advice.win_chance;
+        odds.error = advice.error;
+        odds.rollout_chance = advice.rollout_chance;
+        odds.rollout_error = advice.rollout_error;
+        odds.rollouts = advice.rollouts;
+        done = search->finished();
+    }
+
     bool run(int budget) {
+        if (search != nullptr) {
+            if (!done) {
+                search->run_slice(budget);
+                follow_search();
+            }
+            return done;
+        }
         while (!done && budget > 0) {
             wins += rollout(*battle, battle->initial(), deal_seed(seed, odds.rollouts),
-                            options.max_rounds, begin)
+                            options.max_rounds, options.play, begin)
                         ? 1
                         : 0;
             ++odds.rollouts;
@@ -387,15 +433,33 @@ struct OddsEstimate::Impl {
             done = odds.rollouts >= options.rollouts;
         }
         if (odds.rollouts > 0) {
-            odds.win_chance = static_cast<double>(wins) / odds.rollouts;
-            odds.error = interval_half_width(wins, odds.rollouts);
+            odds.rollout_chance = static_cast<double>(wins) / odds.rollouts;
+            odds.rollout_error = interval_half_width(wins, odds.rollouts);
+            // The ladder's battle has not begun: its chance is that of the battle's start.
+            const ShownChance shown =
+                begin ? hint_following_chance(odds.rollout_chance, odds.rollout_error,
+                                              ChanceStanding::battle_start, 1, enemy_name)
+                      : hint_following_chance(odds.rollout_chance, odds.rollout_error,
+                                              ChanceStanding::before_mage_turn,
+                                              battle->initial().progress.rounds);
+            odds.win_chance = shown.win_chance;
+            odds.error = shown.error;
         }
         return done;
+    }
+
+    int planned() const {
+        if (search != nullptr) {
+            return search->planned_rollouts();
+        }
+        return done && odds.rollouts == 0 ? 0 : options.rollouts;
     }
 
     std::unique_ptr<LookaheadBattle> battle;
     OddsOptions options;
     bool begin = false;
+    std::string enemy_name;  // the ladder's enemy
+    std::unique_ptr<TurnSearch> search;
     std::uint64_t seed = 0;
     int wins = 0;
     bool done = false;
@@ -419,7 +483,9 @@ std::optional<OddsEstimate> OddsEstimate::ladder(const Globals& g, const std::st
         return std::nullopt;
     }
     auto battle = std::make_unique<LookaheadBattle>(g.cards, g.story_mode_details, *enemy);
-    return OddsEstimate(std::make_unique<Impl>(std::move(battle), options, true));
+    auto impl = std::make_unique<Impl>(std::move(battle), options, true);
+    impl->enemy_name = enemy_name;
+    return OddsEstimate(std::move(impl));
 }
 
 bool OddsEstimate::run_slice(int rollouts) {
@@ -432,7 +498,7 @@ const Odds& OddsEstimate::odds() const {
     return impl_->odds;
 }
 int OddsEstimate::planned_rollouts() const {
-    return impl_->done && impl_->odds.rollouts == 0 ? 0 : impl_->options.rollouts;
+    return impl_->planned();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,10 @@ class Globals;
 
 // The advisor: what the active mage had best do with the rest of its turn, and how likely the
 // party is to win. It looks ahead on a copy of the battle, so the game's own state and its
-// random generator are never touched, and it only knows what the player can know: the order
-// of every draw pile is hidden from it, and it deals them afresh before each look ahead.
+// random generator are never touched, and it only knows what the screens show or have shown
+// in this battle (docs/balance.md): the mages' draw piles in the order the card library shows,
+// the enemy's discard pile as the hands its turns showed since its last reshuffle, but not the
+// order of the enemy's draw pile, which it deals afresh before each look ahead.
 //
 // A look ahead (a rollout) plays the battle out to its end: the mages by the simulator's
 // policy (greedy_mage_action), the enemy by its own turn rules, pauses skipped. A battle
@@ -70,21 +72,32 @@ std::string describe(const MageAction& action, const BattleEngine& engine);
 // is disabled.
 bool take_action(BattleEngine& engine, const MageAction& action);
 
+// How the mages play in a rollout: the simulator's greedy policy, or one of its forms that
+// mind the mana left in the pool (thrifty_mage_action, wary_mage_action).
+enum class RolloutPlay { greedy, thrifty, wary };
+inline constexpr RolloutPlay kRolloutPlay = RolloutPlay::greedy;
+
 struct SearchOptions {
     int rollouts = kHintRollouts;  // the budget; the search may use a few more or fewer
     std::uint32_t seed = 0;        // mixed with the position, so one position gives one hint
     int max_rounds = kRolloutMaxRounds;
+    RolloutPlay play = kRolloutPlay;
 };
 
 struct Advice {
     // The rest of the turn, in order, End Turn last. Empty when it is no mage's turn or the
     // battle is over.
     std::vector<MageAction> sequence;
-    // The chance to win after playing the sequence, and the half-width of its 95% interval:
-    // the true chance lies within win_chance ± error. A sequence that wins outright has
-    // chance 1 and error 0 and needs no rollouts.
+    // The chance to win of a player who plays the sequence and follows the hints after it,
+    // and the half-width of its 95% interval: the true chance lies within win_chance ± error
+    // (hint_following_chance). A sequence that wins outright has chance 1 and error 0 and
+    // needs no rollouts.
     double win_chance = 0.0;
     double error = 1.0;
+    // The share of its rollouts the sequence won, and that share's own error: the chance of
+    // the rollouts' simple play after the turn, which the shown chance is measured from.
+    double rollout_chance = 0.0;
+    double rollout_error = 1.0;
     int rollouts = 0;  // spent on the whole search so far
 };
 
@@ -117,15 +130,29 @@ struct OddsOptions {
     int rollouts = kOddsRollouts;
     std::uint32_t seed = 0;
     int max_rounds = kRolloutMaxRounds;
+    RolloutPlay play = kRolloutPlay;
+    // In a mage's turn, weigh the rest of the turn as a hint does and take its best; without,
+    // the mages play the whole rest of the battle by the rollouts' policy (as the calibration
+    // of the shown chances measures it).
+    bool advised = true;
 };
 
 struct Odds {
+    // The chance of a player who follows the hints from here, and the half-width of its 95%
+    // interval; error 0 when the battle is already over.
     double win_chance = 0.0;
-    double error = 1.0;  // half-width of the 95% interval; 0 when the battle is already over
+    double error = 1.0;
+    // What the rollouts found, before it was carried over to the hint-following player.
+    double rollout_chance = 0.0;
+    double rollout_error = 1.0;
     int rollouts = 0;
 };
 
-// The chance to win from a position, the mages playing on by the simulator's policy.
+// The chance to win from a position for a player who follows the hints: the one chance the
+// battle, the hint and the ladder show. In a mage's turn it is the chance of the advisor's
+// best rest of the turn (a search as a hint's, on the odds' budget), so that the odds and
+// the hint tell one figure within their errors; otherwise the rollouts play on from the
+// position as it stands.
 class OddsEstimate {
   public:
     // The battle as it stands, in whoever's turn, a pause of the enemy's included.

@@ -126,7 +126,8 @@ BattlePosition capture_position(const BattleEngine& engine) {
         for (const Card* card : c->pile_hand) {
             p.played.push_back(card->played_this_turn ? 1 : 0);
         }
-        p.draw = places(*c, c->pile_draw, true);
+        // The card library shows a mage's draw pile in draw order; only the enemy's is hidden.
+        p.draw = places(*c, c->pile_draw, !c->is_mage());
         p.discard = places(*c, c->pile_discard, true);
         position.combatants.push_back(std::move(p));
     }
@@ -249,7 +250,7 @@ void LookaheadBattle::load(const BattlePosition& position) {
     engine_->resume(position.progress);
 }
 
-void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed) {
+void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed, bool mages_too) {
     // Fisher-Yates on splitmix64: seeding the game's generator anew for every deal would
     // cost more than the deal.
     std::uint64_t state = deal_seed;
@@ -260,6 +261,9 @@ void LookaheadBattle::deal_draw_piles(std::uint64_t deal_seed) {
         return z ^ (z >> 31);
     };
     for (const auto& c : combatants_) {
+        if (c->is_mage() && !mages_too) {
+            continue;
+        }
         std::vector<Card*>& pile = c->pile_draw;
         for (std::size_t i = pile.size(); i > 1; --i) {
             std::swap(pile[i - 1], pile[static_cast<std::size_t>(next() % i)]);
@@ -288,7 +292,8 @@ std::uint64_t LookaheadBattle::visible_hash(const BattlePosition& position,
             }
         }
         h = mix(h, 0x1000 + p.hand.size());
-        // Kept in id order, so their order is already the same for every deal.
+        // A mage's in the order the library shows, the enemy's in id order, so the hidden
+        // order counts for nothing.
         for (std::uint16_t card : p.draw) {
             h = mix(h, ids[card]);
         }

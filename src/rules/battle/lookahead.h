@@ -22,13 +22,13 @@ struct CombatantPosition {
     bool fallen_look = false;
     std::vector<std::uint16_t> hand;     // in hand order
     std::vector<std::uint8_t> played;    // played_this_turn, for each card of the hand
-    std::vector<std::uint16_t> draw;     // by card id: the order is hidden from the player
+    std::vector<std::uint16_t> draw;     // a mage's in draw order; the enemy's by card id, hidden
     std::vector<std::uint16_t> discard;  // by card id: it is shuffled before it is drawn again
 };
 
-// A battle as it stands: what `g` and the engine hold of it, in plain values. The draw piles
-// are kept in card id order, so two battles that differ only in the order of their draw piles
-// give the same position.
+// A battle as it stands: what `g` and the engine hold of it, in plain values. The enemy's
+// draw pile is kept in card id order, so two battles that differ only in its order give the
+// same position; a mage's is kept in draw order, which the card library shows.
 struct BattlePosition {
     std::vector<CombatantPosition> combatants;  // the party (red, blue, yellow), then the enemy
     std::vector<std::uint8_t> turn_order;       // combatant indexes
@@ -62,11 +62,13 @@ class LookaheadBattle {
     BattlePosition capture() const;
     // Sets the copy to a position of this battle.
     void load(const BattlePosition& position);
-    // Deals every draw pile afresh from what it holds. One deal for one seed: the copy's own
-    // generator, which the battle's chances draw on, is left alone.
-    void deal_draw_piles(std::uint64_t deal_seed);
+    // Deals the enemy's draw pile afresh from what it holds, and with `mages_too` the mages'
+    // as well (before a battle, when no order has been shown yet). One deal for one seed: the
+    // copy's own generator, which the battle's chances draw on, is left alone.
+    void deal_draw_piles(std::uint64_t deal_seed, bool mages_too = false);
 
-    // What the player sees of a position, hashed: everything but the order of the draw piles.
+    // What the player sees of a position, hashed: everything but the order of the enemy's draw
+    // pile.
     // With `hand_as_set`, the hand's order and played marks count for nothing either, as at
     // the end of a turn, when the hand is about to be discarded.
     std::uint64_t visible_hash(const BattlePosition& position, bool hand_as_set = false) const;

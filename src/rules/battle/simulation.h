@@ -20,6 +20,14 @@ class Globals;
 // Gives false when the active character is not a mage or nothing could be done.
 bool greedy_mage_action(BattleEngine& engine);
 
+// The greedy policy, but of the add-mana cards that make the same attack affordable it takes
+// the one that leaves the least mana in the pool after the attack.
+bool thrifty_mage_action(BattleEngine& engine);
+
+// The greedy policy, but on its last action point, with no attack affordable and the enemy
+// next, it adds the mana the enemy's deck can do the least damage with.
+bool wary_mage_action(BattleEngine& engine);
+
 // How the mages play an automated battle: one or more actions of the active mage, false when
 // it is no mage's turn or nothing could be done. greedy_mage_action is one.
 using MagePolicy = std::function<bool(BattleEngine&)>;
@@ -41,7 +49,12 @@ struct SimulationSummary {
     long long total_rounds = 0;
 };
 
-// `battles` fights against one enemy on a generator seeded with `seed`.
+// The seed battle `battle` of a run seeded with `seed` starts from: every battle of a run has
+// its own, so two runs of one seed under different policies fight the same battles in pairs.
+std::uint32_t battle_seed(std::uint32_t seed, int battle);
+
+// `battles` fights against one enemy, battle i on the generator seeded with
+// battle_seed(seed, i).
 SimulationSummary simulate_enemy(Globals& g, const std::string& enemy_name, int battles,
                                  std::uint32_t seed, const MagePolicy& policy = greedy_mage_action);
 

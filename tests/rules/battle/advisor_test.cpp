@@ -52,9 +52,10 @@ std::string text_of(const std::vector<MageAction>& sequence, const BattleEngine&
 }
 
 // ---------------------------------------------------------------------------------------------
-// Brute force. The red mage stands alone (blue and yellow are down) with the hand the case
-// gives; its other cards are all alike, and so are the enemy's add-mana cards, so the one
-// chance left in the battle is the order of the enemy's draw pile. Rollouts stop after the
+// Brute force. The red mage stands alone (blue and yellow are down), or with the yellow mage
+// after it, each with the hand the case gives; their other cards are all alike, and so are
+// the enemy's add-mana cards, so the one chance left in the battle is the order of the
+// enemy's draw pile. Rollouts stop after the
 // second round, so every order of that pile, and every order of the red mage's actions,
 // can be played out to find the exact chance of each turn.
 
@@ -65,8 +66,10 @@ struct LastStand {
     int red_hp;
     ManaPool pool;
     int enemy_hp;
-    std::vector<std::string> enemy_deck;  // sorted, as the first of its orders
-    double best;                          // the exact chance of the best turn, worked by hand
+    std::vector<std::string> enemy_deck;        // sorted, as the first of its orders
+    double best;                                // the exact chance of the best turn, worked by hand
+    std::vector<std::string> yellow_hand = {};  // none: the yellow mage is down
+    const char* yellow_rest = "add_1_blue";
 };
 
 class LastStandTest : public BattleTest, public ::testing::WithParamInterface<LastStand> {
@@ -80,17 +83,22 @@ class LastStandTest : public BattleTest, public ::testing::WithParamInterface<La
         red.insert(red.end(), 16, c.red_rest);
         set_deck("red_mage", red);
         story().mage("red_mage")->hp_current = c.red_hp;
+        std::vector<std::string> yellow = c.yellow_hand;
+        yellow.insert(yellow.end(), 20 - yellow.size(), c.yellow_rest);
+        set_deck("yellow_mage", yellow);
         set_enemy(c.enemy_deck, 3, c.enemy_hp);
         w.g.rng.seed(seed);
         start();  // Blue (speed 9) first, then Red, Yellow and the enemy
         stack_draw(mage("red_mage"), c.red_hand);
+        stack_draw(mage("yellow_mage"), c.yellow_hand);
         stack_draw(enemy(), order);
         ASSERT_TRUE(engine.bonus_action(ManaColor::blue));
         ASSERT_TRUE(engine.bonus_action(ManaColor::blue));
         ASSERT_TRUE(engine.press_end_turn());
         ASSERT_EQ(active().mage_color, "red_mage");
         mage("blue_mage").hp_current = 0;
-        mage("yellow_mage").hp_current = 0;
+        if (c.yellow_hand.empty())
+            mage("yellow_mage").hp_current = 0;
         w.g.mana = c.pool;
         engine.refresh_ui();
     }
@@ -166,9 +174,10 @@ TEST_P(LastStandTest, SearchFindsTheExactBestTurnAndItsChance) {
     const Advice advice = search(engine, options);
     const std::string shown = text_of(advice.sequence, engine);
     EXPECT_NEAR(exact(advice.sequence), best, 1e-12) << shown;
-    EXPECT_LE(std::abs(advice.win_chance - best), advice.error) << shown;
-    EXPECT_GT(advice.error, 0.0);
-    EXPECT_LT(advice.error, 0.05);
+    // The exact chance is that of the rollouts' own play after the turn.
+    EXPECT_LE(std::abs(advice.rollout_chance - best), advice.rollout_error) << shown;
+    EXPECT_GT(advice.rollout_error, 0.0);
+    EXPECT_LT(advice.rollout_error, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +207,37 @@ INSTANTIATE_TEST_SUITE_P(
                   12,
                   {"add_1_blue", "add_1_blue", "add_1_blue", "add_1_blue", "add_1_blue",
                    "add_1_blue", "red_basic_attack", "red_basic_attack"},
-                  1.0}),
+                  1.0},
+        // Mana left in the pool feeds the enemy. Add 3 Red then Red Basic Attack leaves 1 red
+        // beside the pool's blue, enough for the enemy's Purple Basic Attack (red and blue),
+        // which the red mage (4 HP) does not survive: 15 in 70. Add 2 Red then the same
+        // attack leaves no red, the enemy's own cards add only yellow, and the yellow attacks
+        // drawn next finish it. The greedy policy takes the first card that enables the
+        // attack, Add 3 Red.
+        LastStand{"LeaveNothingToTheEnemy",
+                  {"add_3_red", "add_2_red", "red_basic_attack", "add_1_yellow"},
+                  "yellow_basic_attack",
+                  4,
+                  ManaPool{1, 0, 0},
+                  12,
+                  {"add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow",
+                   "add_1_yellow", "purple_basic_attack", "purple_basic_attack"},
+                  1.0},
+        // Mana left for a later mage. Two yellow bonus actions bring the pool to 3 yellow, the
+        // yellow mage's own bonus to 4, and its Yellow Mega Attack takes the enemy's last 10
+        // HP: a sure win. The red mage's own attack instead leaves the pool short of the mega
+        // attack, and nothing in either hand can finish the enemy within the two rounds. The
+        // greedy policy attacks.
+        LastStand{"BonusForALaterMage",
+                  {"red_basic_attack", "add_1_blue", "add_1_blue", "add_1_blue"},
+                  "add_1_blue",
+                  4,
+                  ManaPool{0, 2, 1},
+                  10,
+                  {"add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow", "add_1_yellow",
+                   "add_1_yellow", "purple_basic_attack", "purple_basic_attack"},
+                  1.0,
+                  {"yellow_mega_attack", "add_1_blue", "add_1_blue", "add_1_blue"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(BattleTest, TurnThatWinsOutrightNeedsNoRollouts) {
@@ -312,21 +351,50 @@ struct MidBattle {
     BattleEngine engine{w.g};
 };
 
-TEST(Advisor, HiddenOrderOfTheDrawPilesChangesNeitherHintNorOdds) {
+TEST(Advisor, HiddenOrderOfTheEnemysDrawPileChangesNeitherHintNorOdds) {
     MidBattle battle;
     const SearchOptions options{600, 0, kRolloutMaxRounds};
+    OddsOptions plain{600, 0, kRolloutMaxRounds};
+    plain.advised = false;
     const Advice hint = search(battle.engine, options);
-    const Odds odds = odds_of(OddsEstimate(battle.engine, {600, 0, kRolloutMaxRounds}));
+    const Odds odds = odds_of(OddsEstimate(battle.engine, plain));
 
     Rng other(99);
-    for (const auto& c : battle.w.g.turn_order)
-        other.shuffle(c->pile_draw);
+    other.shuffle(battle.engine.enemy().pile_draw);
     const Advice hint_after = search(battle.engine, options);
-    const Odds odds_after = odds_of(OddsEstimate(battle.engine, {600, 0, kRolloutMaxRounds}));
+    const Odds odds_after = odds_of(OddsEstimate(battle.engine, plain));
     EXPECT_EQ(hint_after.sequence, hint.sequence);
     EXPECT_EQ(hint_after.win_chance, hint.win_chance);
     EXPECT_EQ(hint_after.rollouts, hint.rollouts);
     EXPECT_EQ(odds_after.win_chance, odds.win_chance);
+}
+
+// The red mage's next hand decides the first round, and the card library shows it: with its
+// attack on top of the draw pile the round is won, with it at the bottom it cannot be.
+TEST_F(BattleTest, AdvisorDrawsTheMagesCardsInTheOrderTheLibraryShows) {
+    std::vector<std::string> red(19, "add_2_red");
+    red.push_back("red_basic_attack");
+    set_deck("red_mage", red);
+    set_enemy(std::vector<std::string>(12, "add_1_green"), 3, 4);
+    start();  // Blue first: its adds do no harm
+    ASSERT_EQ(active().mage_color, "blue_mage");
+    w.g.mana = {0, 2, 0};
+    engine.refresh_ui();
+    Character& red_mage = mage("red_mage");
+    SearchOptions search_options;
+    search_options.rollouts = 300;
+    search_options.max_rounds = 1;  // only the first round counts
+    OddsOptions odds_options{300, 0, 1};
+
+    stack_draw(red_mage, {"red_basic_attack"});
+    EXPECT_EQ(search(engine, search_options).rollout_chance, 1.0);
+    EXPECT_EQ(odds_of(OddsEstimate(engine, odds_options)).rollout_chance, 1.0);
+
+    std::rotate(red_mage.pile_draw.begin(), red_mage.pile_draw.begin() + 1,
+                red_mage.pile_draw.end());
+    ASSERT_EQ(red_mage.pile_draw.back()->card_id, "red_basic_attack");
+    EXPECT_EQ(search(engine, search_options).rollout_chance, 0.0);
+    EXPECT_EQ(odds_of(OddsEstimate(engine, odds_options)).rollout_chance, 0.0);
 }
 
 // Every turn the mage could play loses alike: an enemy of 1000 hit points outlasts a look
@@ -383,13 +451,21 @@ TEST_P(SlicesTest, SlicedSearchEndsWhereOneRunEnds) {
 
 TEST_P(SlicesTest, SlicedOddsEndWhereOneRunEnds) {
     MidBattle battle;
-    const OddsOptions options{450, 3, kRolloutMaxRounds};
-    const Odds whole = odds_of(OddsEstimate(battle.engine, options));
-    OddsEstimate sliced(battle.engine, options);
-    while (!sliced.run_slice(GetParam())) {
+    for (const bool advised : {true, false}) {
+        SCOPED_TRACE(advised ? "the rest of the turn searched" : "played on as it stands");
+        OddsOptions options{450, 3, kRolloutMaxRounds};
+        options.advised = advised;
+        const Odds whole = odds_of(OddsEstimate(battle.engine, options));
+        OddsEstimate sliced(battle.engine, options);
+        while (!sliced.run_slice(GetParam())) {
+        }
+        EXPECT_EQ(sliced.odds().win_chance, whole.win_chance);
+        EXPECT_EQ(sliced.odds().rollouts, whole.rollouts);
+        EXPECT_EQ(sliced.odds().rollouts, sliced.planned_rollouts());
+        if (!advised) {
+            EXPECT_EQ(sliced.odds().rollouts, 450);
+        }
     }
-    EXPECT_EQ(sliced.odds().win_chance, whole.win_chance);
-    EXPECT_EQ(sliced.odds().rollouts, 450);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SlicesTest, ::testing::Values(1, 7, 100, kAll));
@@ -425,6 +501,41 @@ TEST_P(NeverDisabledTest, EveryActionOfEveryHintIsEnabledWhenItsTurnComes) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, NeverDisabledTest,
                          ::testing::Values("Wolf", "Dwarf", "Devil", "Green Witch"));
+
+// The battle's odds and the hint's badge are one chance: that of the advisor's best play
+// from here. Positions of every enemy, at the start of a mage's turn and halfway through it.
+class OneChanceTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(OneChanceTest, OddsAndHintAgreeWithinTheirErrors) {
+    World w(17);
+    ASSERT_TRUE(begin_single_fight(w.g, GetParam()));
+    BattleEngine engine(w.g);
+    engine.start();
+    // The second round where the battle lasts that long: the hopeless fights end sooner.
+    play_to_mage_turn(engine, GetParam() == std::string("Purple Mage") ? 1 : 2);
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "turn begun" : "turn half played");
+        const Advice hint = search(engine);
+        const Odds odds = odds_of(OddsEstimate(engine));
+        EXPECT_LE(std::abs(odds.win_chance - hint.win_chance), odds.error + hint.error)
+            << "odds " << odds.win_chance << " ± " << odds.error << ", hint " << hint.win_chance
+            << " ± " << hint.error;
+        ASSERT_FALSE(hint.sequence.empty());
+        ASSERT_TRUE(take_action(engine, hint.sequence.front()));
+        if (engine.is_over() || !engine.active()->is_mage())
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, OneChanceTest,
+                         ::testing::Values("Red Bat", "Wolf", "Green Slime", "Purple Slime",
+                                           "Dwarf", "Kobold", "Devil", "Purple Mage", "Green Witch",
+                                           "Skull Wizard"),
+                         [](const auto& p) {
+                             std::string name = p.param;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 TEST(Advisor, NoHintOutsideAMagesTurnAndExactOddsOnceTheBattleIsOver) {
     World w(3);
@@ -489,10 +600,12 @@ TEST(LadderOdds, NewStoryAgreesWithTheSimulatorsSingleFights) {
     SimulationSummary fights = simulate_enemy(sim.g, "Green Slime", 3000, 6);
     const double share = static_cast<double>(fights.won) / fights.battles;
     const ShareInterval interval = win_interval(fights.won, fights.battles);
-    EXPECT_LE(std::abs(odds.win_chance - share), odds.error + (interval.high - interval.low) / 2)
-        << odds.win_chance << " against " << share;
-    EXPECT_GT(odds.win_chance, 0.3);
-    EXPECT_LT(odds.win_chance, 0.9);
+    // The rollouts play as the simulator does; what the ladder shows is carried over from it.
+    EXPECT_LE(std::abs(odds.rollout_chance - share),
+              odds.rollout_error + (interval.high - interval.low) / 2)
+        << odds.rollout_chance << " against " << share;
+    EXPECT_GT(odds.rollout_chance, 0.3);
+    EXPECT_LT(odds.rollout_chance, 0.9);
 }
 
 TEST(LadderOdds, StoryPartyAsItsRecordStands) {

@@ -142,68 +142,60 @@ TEST(BattleReview, DamagedJournalIsNamedNotReviewed) {
     EXPECT_FALSE(review.problem().empty());
 }
 
-// The cards every combatant has drawn so far, in hand order, and whose turn it is.
-std::string seen(const BattleEngine& engine) {
-    std::string text = engine.active() ? engine.active()->char_name : "-";
-    for (const auto& c : engine.globals().turn_order) {
-        text += "|";
-        for (const Card* card : c->pile_hand)
-            text += card->card_id + " ";
-        text += std::to_string(c->pile_discard.size());
-    }
-    return text;
-}
-
-std::string unseen(const BattleEngine& engine) {
+// Everything of a battle in order, the piles of `who` left out.
+std::string piles(const BattleEngine& engine, bool mages) {
     std::string text;
     for (const auto& c : engine.globals().turn_order) {
-        for (const Card* card : c->pile_draw)
-            text += card->card_id + " ";
-        text += "|";
+        if (c->is_mage() != mages)
+            continue;
+        for (const auto* pile : {&c->pile_hand, &c->pile_draw, &c->pile_discard}) {
+            for (const Card* card : *pile)
+                text += card->card_id + " ";
+            text += "|";
+        }
     }
     return text;
 }
 
-// Two starts that show the player the same and differ in the order of the cards still in
-// the draw piles: the review of the first mage's turn up to its End Turn is the same.
+// The player sees the mages' piles in order (the card library shows them) and the enemy's
+// hand once drawn; the enemy's draw pile no one has seen. Mages whose decks hold one card
+// each deal alike from any generator, so two generators give two battles that look the same
+// and differ in the enemy's draw pile: the review of the first mage's turn, its End Turn
+// left out, is the same for both.
 TEST(BattleReview, DoesNotPeekAtUnseenCards) {
     World w(15);
-    ASSERT_TRUE(begin_single_fight(w.g, "Wolf"));
-    std::string first_seen, first_unseen, first_generator;
-    std::string second_generator;
-    for (std::uint32_t seed = 1; seed < 200000 && second_generator.empty(); ++seed) {
-        w.g.rng.seed(seed);
-        const std::string generator = w.g.rng.state();
-        BattleEngine engine(w.g);
-        engine.start();
-        if (engine.enemy_pass_pending() || !engine.active()->is_mage())
-            continue;
-        if (first_generator.empty()) {
-            first_generator = generator;
-            first_seen = seen(engine);
-            first_unseen = unseen(engine);
-        } else if (seen(engine) == first_seen && unseen(engine) != first_unseen) {
-            second_generator = generator;
-        }
-    }
-    ASSERT_FALSE(second_generator.empty()) << "no second start found";
-
-    // The first mage's turn, played greedily, its End Turn left out: the next hand drawn
-    // would show what the two starts hide.
+    enter_town(w.g);
+    for (MageRecord& mage : w.g.story_mode_details.mages)
+        mage.deck.assign(20, mage.mage_color == "red_mage" ? "red_basic_attack" : "add_2_red");
     BattleJournal journal;
-    w.g.rng.set_state(first_generator);
-    {
+    for (auto it = w.g.characters.possible_enemies.begin();
+         it != w.g.characters.possible_enemies.end() && journal.actions.empty(); ++it) {
+        ASSERT_TRUE(begin_story_battle(w.g, it.key()));
+        w.g.rng.seed(1);
         BattleEngine engine(w.g);
         engine.set_journal(&journal);
         engine.start();
+        if (engine.enemy_pass_pending() || !engine.enemy().pile_hand.empty())
+            continue;  // this enemy acts first: its hand is in sight
         while (engine.controls().bonus && greedy_mage_action(engine)) {
         }
     }
     ASSERT_GE(journal.actions.size(), 2u);
     BattleJournal other = journal;
-    other.generator = second_generator;
-    ASSERT_FALSE(replay_problem(w.cards, other));
-    expect_same(review_battle(w.cards, other, quick()), review_battle(w.cards, journal, quick()));
+    other.generator = Rng(2).state();
+    BattleReplay a(w.cards, journal);
+    BattleReplay b(w.cards, other);
+    a.run_to_end();
+    b.run_to_end();
+    ASSERT_EQ(a.problem(), "");
+    ASSERT_EQ(b.problem(), "");
+    ASSERT_EQ(piles(a.engine(), true), piles(b.engine(), true));
+    ASSERT_NE(piles(a.engine(), false), piles(b.engine(), false));
+    const Review first = review_battle(w.cards, journal, quick());
+    // A battle still in doubt, where a peek could tell.
+    EXPECT_GT(first.actions.front().before, 0.0);
+    EXPECT_LT(first.actions.front().before, 1.0);
+    expect_same(review_battle(w.cards, other, quick()), first);
 }
 
 TEST(BattleReview, TableNamesEveryActionAndMage) {

@@ -62,8 +62,9 @@ void expect_same_play(BattleEngine& a, BattleEngine& b) {
     EXPECT_EQ(signature(a), signature(b));
 }
 
-// The piles a copy keeps in card id order, put in that order in the battle itself, so that
-// the battle and its copy hold the same cards in the same places.
+// The piles a copy keeps in card id order (the enemy's draw pile, every discard pile), put in
+// that order in the battle itself, so that the battle and its copy hold the same cards in the
+// same places.
 void sort_hidden_piles(Globals& g) {
     for (const auto& c : g.turn_order) {
         auto by_id = [&c](const Card* x, const Card* y) {
@@ -75,7 +76,8 @@ void sort_hidden_piles(Globals& g) {
             };
             return place(x) < place(y);
         };
-        std::sort(c->pile_draw.begin(), c->pile_draw.end(), by_id);
+        if (!c->is_mage())
+            std::sort(c->pile_draw.begin(), c->pile_draw.end(), by_id);
         std::sort(c->pile_discard.begin(), c->pile_discard.end(), by_id);
     }
 }
@@ -157,15 +159,25 @@ TEST(Lookahead, LoadingAPositionSetsTheCopyBackWhateverItPlayedSince) {
     EXPECT_EQ(copy.visible_hash(copy.capture()), copy.visible_hash(copy.initial()));
 }
 
-TEST(Lookahead, VisibleHashIgnoresOnlyTheOrderOfTheDrawPiles) {
+// The card library shows a mage's draw pile in draw order; no screen shows the enemy's.
+TEST(Lookahead, VisibleHashIgnoresOnlyTheOrderOfTheEnemysDrawPile) {
     World w(8);
     ASSERT_TRUE(begin_single_fight(w.g, "Wolf"));
     BattleEngine engine(w.g);
     engine.start();
     const std::uint64_t before = LookaheadBattle(engine).visible_hash(capture_position(engine));
 
-    for (const auto& c : w.g.turn_order)
-        std::reverse(c->pile_draw.begin(), c->pile_draw.end());
+    std::vector<Card*>& hidden = engine.enemy().pile_draw;
+    std::reverse(hidden.begin(), hidden.end());
+    EXPECT_EQ(LookaheadBattle(engine).visible_hash(capture_position(engine)), before);
+
+    for (const auto& mage : w.g.party) {
+        std::vector<Card*>& shown = mage->pile_draw;
+        std::reverse(shown.begin(), shown.end());
+        EXPECT_NE(LookaheadBattle(engine).visible_hash(capture_position(engine)), before)
+            << mage->char_name << "'s draw order is on show";
+        std::reverse(shown.begin(), shown.end());
+    }
     EXPECT_EQ(LookaheadBattle(engine).visible_hash(capture_position(engine)), before);
 
     w.g.mana.yellow += 1;

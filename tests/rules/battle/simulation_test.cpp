@@ -53,8 +53,16 @@ TEST(Simulation, TableRowsGiveEachWinRateItsInterval) {
     // Small shares keep a second decimal, so that a bound above nothing still shows.
     EXPECT_EQ(format_table_row({"Skull Wizard", 10000, 0, 30000}),
               "| Skull Wizard | 10000 | 0 | 0.0% | 0.0–0.04% | 3.0 |");
+    // Near all or nothing too; and a bound is rounded away from the share, so that an interval
+    // never collapses to one figure and holds the true one.
     EXPECT_EQ(format_table_row({"Red Bat", 2000, 2000, 4400}),
-              "| Red Bat | 2000 | 2000 | 100.0% | 99.8–100.0% | 2.2 |");
+              "| Red Bat | 2000 | 2000 | 100.0% | 99.80–100.0% | 2.2 |");
+    EXPECT_EQ(format_table_row({"Red Bat", 10000, 9997, 22000}),
+              "| Red Bat | 10000 | 9997 | 99.97% | 99.91–99.99% | 2.2 |");
+    EXPECT_EQ(format_table_row({"Red Bat", 100000, 99999, 220000}),
+              "| Red Bat | 100000 | 99999 | 99.99% | 99.99–100.0% | 2.2 |");
+    EXPECT_EQ(format_table_row({"Devil", 100000, 1, 300000}),
+              "| Devil | 100000 | 1 | 0.01% | 0.0–0.01% | 3.0 |");
 }
 
 TEST(Simulation, WinIntervalHoldsTheShareAndStaysWithinNothingAndAll) {
