@@ -51,7 +51,18 @@ d
 }' "art/$1.svg" >"$work/$1.svg"
 }
 
-echo "$pictures" | while IFS='|' read -r src out size; do
+# The smaller sizes the screens draw a picture at, besides the largest above: a party icon
+# and a tile at 1280x720 (twice them is the largest, for large and high-DPI windows), and the
+# window icon. Each goes beside its picture as NAME@SIDE.png; the game takes the smallest
+# that covers what it draws, and only ever scales down.
+smaller=$(echo "$pictures" | awk -F'|' '$3 == 256 && $1 != "kestrelvaine" {
+        base = substr($2, 1, length($2) - 4)
+        print $1 "|" base "@64.png|64"
+        print $1 "|" base "@128.png|128"
+    }
+    $1 == "kestrelvaine" { print $1 "|" substr($2, 1, length($2) - 4) "@64.png|64" }')
+
+printf '%s\n%s\n' "$pictures" "$smaller" | while IFS='|' read -r src out size; do
     expand "$src"
     rsvg-convert --width="$size" --height="$size" --keep-aspect-ratio \
         --output="$out" "$work/$src.svg"

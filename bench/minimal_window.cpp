@@ -1,6 +1,9 @@
 // The yardstick for start-up: the smallest Qt Widgets program worth the name, a window with a
 // few buttons that quits once its first frame is painted.
 
+#include <chrono>
+#include <cstdio>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -22,8 +25,20 @@ class Window : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QWidget::paintEvent(event);
+        if (!painted_) {
+            painted_ = true;
+            // The mark bench/startup.sh reads, as the game prints it.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "first frame %lld\n",
+                         static_cast<long long>(
+                             std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            std::fflush(stderr);
+        }
         QTimer::singleShot(0, qApp, &QApplication::quit);
     }
+
+  private:
+    bool painted_ = false;
 };
 
 }  // namespace

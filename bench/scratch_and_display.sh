@@ -14,7 +14,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [[ " $platforms " == *" xcb "* && -z "${DISPLAY:-}" ]]; then
+if [[ " $platforms " == *" xcb"* && -z "${DISPLAY:-}" ]]; then
   # Xvfb picks a free display and writes its number once it is ready.
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3> "$scratch/display" 2> /dev/null &
   xvfb_pid=$!

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "rules/battle/simulation.h"
 #include "rules/core/card.h"
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
@@ -60,6 +61,21 @@ struct SingleFightScreen {
     kv::Globals g;
     kv::Navigator navigator;
 };
+
+// The first visit of a session to a screen: its creation and first frame in a program that
+// has shown no screen yet, so every font, style rule and picture is met for the first time.
+// Only the first benchmark a run reaches sees that: run each alone, one process a sample:
+//   ui_bench --benchmark_filter='BM_FirstVisit/0/'   (0 the main menu, 1 the battle)
+void BM_FirstVisit(benchmark::State& state) {
+    const kv::ScreenKind kind =
+        state.range(0) == 0 ? kv::ScreenKind::MainMenu : kv::ScreenKind::Battle;
+    SingleFightScreen game;
+    for (auto _ : state) {
+        game.navigator.switch_to(kind);
+        game.navigator.current()->grab();
+    }
+}
+BENCHMARK(BM_FirstVisit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Creating the battle screen, laid out and painted once, as the switch shows it.
 void BM_CreateBattleScreen(benchmark::State& state) {
@@ -171,6 +187,77 @@ void BM_CardPlayAndUndo(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_CardPlayAndUndo)->Unit(benchmark::kMillisecond);
+
+// A single fight played on: the mages spend their action points by the simulator's greedy
+// policy, untimed, the enemy plays its passes, and a battle that ends is begun afresh.
+struct EndTurns {
+    EndTurns() { begin(); }
+    void begin() {
+        game.navigator.switch_to(kv::ScreenKind::Battle);
+        QApplication::processEvents();  // the first frame, and an old screen's deletion
+    }
+    kv::BattleScreen& screen() { return *game.battle(); }
+    kv::BattleEngine& engine() { return screen().engine(); }
+    // The pause after the enemy's pass runs out, as its timer ends it.
+    void end_pause() {
+        QMetaObject::invokeMethod(const_cast<QTimer*>(screen().enemy_pause_timer()), "timeout");
+    }
+    // One step on towards `ready`: a new battle, the end of a pause, or a mage's action.
+    void step() {
+        if (engine().is_over()) {
+            begin();
+        } else if (screen().enemy_pause_waiting()) {
+            end_pause();
+        } else if (engine().controls().end_turn) {
+            engine().press_end_turn();
+        } else if (!kv::greedy_mage_action(engine())) {
+            begin();
+        }
+        QApplication::processEvents();
+    }
+    // Ready for a mage's End Turn: action points spent, the button enabled.
+    void to_end_turn() {
+        while (engine().is_over() || screen().enemy_pause_waiting() ||
+               !engine().controls().end_turn) {
+            step();
+        }
+    }
+    // Ready for the enemy's next pass: its pause pending.
+    void to_enemy_pause() {
+        while (engine().is_over() || !screen().enemy_pause_waiting()) {
+            step();
+        }
+    }
+    SingleFightScreen game;
+};
+
+// A mage's End Turn: the turn passes, the screen refreshes and what changed is painted. When
+// the enemy comes next its first pass runs within, and its play is shown for the pause.
+void BM_EndTurn(benchmark::State& state) {
+    EndTurns fight;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.to_end_turn();
+        state.ResumeTiming();
+        fight.engine().press_end_turn();
+        QApplication::processEvents();  // lays out and paints what changed
+    }
+}
+BENCHMARK(BM_EndTurn)->Unit(benchmark::kMillisecond);
+
+// One of the enemy's passes after a pause: the pause's card hidden, the next card played (or
+// the turn handed to the first mage), the refresh and the repaint.
+void BM_EnemyPass(benchmark::State& state) {
+    EndTurns fight;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fight.to_enemy_pause();
+        state.ResumeTiming();
+        fight.end_pause();
+        QApplication::processEvents();  // lays out and paints what changed
+    }
+}
+BENCHMARK(BM_EnemyPass)->Unit(benchmark::kMillisecond);
 
 // --- the story campaign ------------------------------------------------------------------
 

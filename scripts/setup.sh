@@ -11,7 +11,8 @@ packages=(
   fonts-dejavu-core
   clang-format
   clang libclang-rt-14-dev
-  xvfb time
+  xvfb time dbus-daemon valgrind
+  librsvg2-bin
   appstream desktop-file-utils groff-base dpkg-dev
 )
 

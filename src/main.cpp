@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -21,6 +22,20 @@
 #include "ui/kit/sound_board.h"
 #include "ui/kit/style.h"
 #include "ui/kit/translations.h"
+
+namespace {
+
+// For bench/startup.sh, which times the start to here beside the whole process: the moment
+// the first frame was painted, in microseconds of the system clock, on standard error.
+void print_first_frame_mark() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(
+        stderr, "first frame %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stderr);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("kestrelvaine"));
@@ -77,7 +92,10 @@ int main(int argc, char* argv[]) {
             QApplication::quit();
         };
     } else if (qEnvironmentVariableIsSet("KESTRELVAINE_EXIT_AFTER_FIRST_FRAME")) {
-        after_first_frame = [] { QApplication::quit(); };
+        after_first_frame = [] {
+            print_first_frame_mark();
+            QApplication::quit();
+        };
     } else if (qEnvironmentVariableIsSet("KESTRELVAINE_SCRIPTED_WALK")) {
         after_first_frame = [&game] {
             kv::start_sound();

@@ -227,7 +227,9 @@ void App::start(ScreenKind first, std::function<void()> after_first_frame) {
     // is shown at and laid out once.
     window_->layout()->activate();
     navigator_->switch_to(first);
-    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine.png"))));
+    // The title picture's small size: a window manager shows it at 64 px at most, and the
+    // whole of it goes to the X server.
+    window_->setWindowIcon(QIcon(picture(QStringLiteral("kestrelvaine@64.png"))));
     if (after_first_frame) {
         QWidget* painted = navigator_->current();
         new FirstPaintWatcher(painted != nullptr ? painted : window_.get(),

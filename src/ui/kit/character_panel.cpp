@@ -314,9 +314,7 @@ void CharacterPanel::refresh_common(const CharacterNumbers& n) {
     set_text(speed_text_, tr("Speed: %1").arg(n.speed));
     const int maximum = std::max(1, n.hp_max);
     const int current = std::clamp(n.hp_current, 0, maximum);
-    hp_bar_->setRange(0, maximum);
-    hp_bar_->setValue(current);
-    hp_bar_->set_colour(hp_bar_colour(current, maximum));
+    hp_bar_->show_points(current, maximum, hp_bar_colour(current, maximum));
     if (bp_text_ != nullptr) {
         set_text(bp_text_, tr("BP: %1").arg(n.bp));
         set_text(rp_text_, tr("RP: %1").arg(n.rp));

@@ -6,6 +6,19 @@
 
 namespace kv::detail {
 
+void HpBar::show_points(int current, int maximum, const QColor& colour) {
+    if (current == value() && maximum == this->maximum() && colour == colour_) {
+        return;
+    }
+    // With updates off the bar's own repaint() does nothing; turned on again, they ask for
+    // one repaint with the next frame.
+    setUpdatesEnabled(false);
+    setRange(0, maximum);
+    setValue(current);
+    colour_ = colour;
+    setUpdatesEnabled(true);
+}
+
 void HpBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -12,12 +12,10 @@ class HpBar : public QProgressBar {
   public:
     using QProgressBar::QProgressBar;
 
-    void set_colour(const QColor& colour) {
-        if (colour != colour_) {
-            colour_ = colour;
-            update();
-        }
-    }
+    // The points left of the most there can be, in `colour`. Painted with the rest of the
+    // frame: QProgressBar on its own repaints at once, inside the handler, whenever its value
+    // moves.
+    void show_points(int current, int maximum, const QColor& colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ui/kit/pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -11,6 +12,30 @@
 #include "ui/kit/app_paths.h"
 
 namespace kv {
+
+namespace {
+
+// The smaller sizes, in pixels, that a picture may be stored at beside itself as NAME@SIDE.png
+// (art/render.sh makes them for the portraits and the title picture), smallest first.
+constexpr int kStoredSides[] = {64, 128};
+
+}  // namespace
+
+QString stored_picture(const QString& name, QSize pixels) {
+    const int needed = std::max(pixels.width(), pixels.height());
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    for (const int side : kStoredSides) {
+        if (side < needed || dot < 0) {
+            continue;
+        }
+        const QString sized =
+            name.left(dot) + QLatin1Char('@') + QString::number(side) + name.mid(dot);
+        if (QFileInfo::exists(images_folder() + QLatin1Char('/') + sized)) {
+            return sized;
+        }
+    }
+    return name;
+}
 
 const QPixmap& picture(const QString& name) {
     // Few pictures, used all the time: keep every one, including the empty result of a
@@ -49,11 +74,13 @@ QPixmap scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio
     if (QPixmapCache::find(key, &scaled)) {
         return scaled;
     }
-    const QPixmap& source = picture(name);
+    const QPixmap& source = picture(stored_picture(name, pixels));
     if (source.isNull()) {
         return {};
     }
-    scaled = source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled = source.size() == pixels
+                 ? source
+                 : source.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, scaled);
     return scaled;

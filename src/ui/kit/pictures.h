@@ -13,8 +13,14 @@ const QPixmap& picture(const QString& name);
 
 // The same picture scaled, keeping its aspect ratio, to fit `size` (in device-independent
 // pixels) on a screen of the given device pixel ratio, so it stays sharp at HiDPI. Results are
-// cached per size, which keeps a repainted hand of cards from rescaling its badges.
+// cached per size, which keeps a repainted hand of cards from rescaling its badges. It is made
+// from the smallest size the picture is stored at that covers the pixels (NAME@64.png,
+// NAME@128.png, then NAME itself): only ever scaled down, from as few pixels as will do.
 // Empty when the picture is missing or the size is empty.
 QPixmap scaled_picture(const QString& name, QSize size, qreal device_pixel_ratio);
+
+// The stored picture scaled_picture makes `pixels` from: the smallest size of `name` in the
+// images folder whose side covers them, or `name` itself.
+QString stored_picture(const QString& name, QSize pixels);
 
 }  // namespace kv

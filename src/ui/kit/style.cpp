@@ -1,6 +1,7 @@
 #include "ui/kit/style.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAbstractButton>
@@ -229,11 +230,19 @@ void apply(QApplication& app) {
 }
 
 void set_role(QWidget* widget, const char* role) {
-    widget->setProperty(kRoleProperty, QString::fromLatin1(role));
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    // Polished now, so a font set afterwards for the window's size is the one the widget
-    // keeps when it is first shown.
+    const QString name = QString::fromLatin1(role);
+    if (widget->property(kRoleProperty).toString() == name) {
+        return;
+    }
+    widget->setProperty(kRoleProperty, name);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        // A widget that has its look already takes the rules of its new role.
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        return;
+    }
+    // Polished now, with its role, so a font set afterwards for the window's size is the one
+    // the widget keeps when it is first shown.
     widget->ensurePolished();
 }
 
@@ -293,15 +302,38 @@ QFont scaled_font(double points, double scale, bool bold) {
     return font;
 }
 
+namespace {
+
+// Qt's painter shares a large gradient fill among threads of its own; a fill of fewer lines
+// than this stays on the calling thread, where at the backdrop's sizes it is as quick.
+constexpr int kBandDeviceLines = 80;
+
+// Half the width of the disc of `radius` about `centre` along every line of `lines`: along the
+// line nearest the centre when `nearest`, else along the farthest; -1 where a line misses it.
+qreal disc_half_width(const QPointF& centre, qreal radius, qreal top, qreal bottom, bool nearest) {
+    const qreal above = top - centre.y();
+    const qreal below = bottom - centre.y();
+    qreal dy = std::max(std::abs(above), std::abs(below));
+    if (nearest) {
+        dy = (above <= 0 && below >= 0) ? 0.0 : std::min(std::abs(above), std::abs(below));
+    }
+    return dy >= radius ? -1.0 : std::sqrt(radius * radius - dy * dy);
+}
+
+}  // namespace
+
 // Drawn afresh at every paint, clipped to what needs it: a picture of it kept for the repaints
 // under popups and sliding panels would hold 3.5 MB per screen at 1280x720, and the first
 // write to that memory costs about as much as drawing the gradients once more.
+//
+// Drawn in bands, each gradient only where it shows: the glow fades to nothing at its
+// radius and the rim is clear inside six tenths of its own, so the lines filled elsewhere
+// would leave every pixel as it was.
 void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_centre) {
     const QColor base = color(theme::background);
     QLinearGradient fall(area.topLeft(), area.bottomLeft());
     fall.setColorAt(0.0, base.lighter(112));
     fall.setColorAt(1.0, base.darker(135));
-    painter.fillRect(area, fall);
 
     const QPointF centre(area.left() + glow_centre.x() * area.width(),
                          area.top() + glow_centre.y() * area.height());
@@ -315,16 +347,57 @@ void paint_backdrop(QPainter& painter, const QRect& area, const QPointF& glow_ce
     glow.setColorAt(0.0, warm);
     warm.setAlpha(0);
     glow.setColorAt(1.0, warm);
-    painter.fillRect(area, glow);
 
     // A dark rim draws the eye inwards.
-    QRadialGradient rim(area.center(), std::max(area.width(), area.height()) * 0.75);
+    const QPointF middle = area.center();
+    const qreal rim_radius = std::max(area.width(), area.height()) * 0.75;
+    QRadialGradient rim(middle, rim_radius);
     QColor shade = color(theme::ink);
     shade.setAlpha(0);
     rim.setColorAt(0.6, shade);
     shade.setAlpha(110);
     rim.setColorAt(1.0, shade);
-    painter.fillRect(area, rim);
+    // A pixel's colour is taken at its centre; a pixel's width of margin on either side.
+    const qreal clear_radius = rim_radius * 0.6 - 1.5;
+
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const int band = std::max(1, static_cast<int>(kBandDeviceLines / std::max(1.0, ratio)));
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+        const QRect lines(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top));
+        painter.fillRect(lines, fall);
+
+        const qreal glow_half =
+            disc_half_width(centre, radius + 1.5, lines.top(), lines.bottom() + 1, true);
+        if (glow_half >= 0) {
+            const int left = std::max(lines.left(), static_cast<int>(centre.x() - glow_half));
+            const int right =
+                std::min(lines.right(), static_cast<int>(std::ceil(centre.x() + glow_half)));
+            if (left <= right) {
+                painter.fillRect(QRect(left, lines.top(), right - left + 1, lines.height()), glow);
+            }
+        }
+
+        const qreal clear_half =
+            disc_half_width(middle, clear_radius, lines.top(), lines.bottom() + 1, false);
+        if (clear_half < 0) {
+            painter.fillRect(lines, rim);
+            continue;
+        }
+        // Clear between these two columns on every line of the band.
+        const int clear_left = static_cast<int>(std::ceil(middle.x() - clear_half));
+        const int clear_right = static_cast<int>(middle.x() + clear_half);
+        if (clear_left > lines.left()) {
+            painter.fillRect(
+                QRect(lines.left(), lines.top(),
+                      std::min(clear_left, lines.right() + 1) - lines.left(), lines.height()),
+                rim);
+        }
+        if (clear_right < lines.right()) {
+            const int from = std::max(clear_right + 1, lines.left());
+            painter.fillRect(QRect(from, lines.top(), lines.right() + 1 - from, lines.height()),
+                             rim);
+        }
+    }
 }
 
 QImage pixels_on_screen(QWidget* widget, const QRect& area) {

@@ -66,5 +66,39 @@ TEST(Pictures, AScaledCopyIsMadeOnceForEachDeviceSize) {
     EXPECT_NE(scaled_picture(name, QSize(52, 52), 2.0).cacheKey(), first.cacheKey());
 }
 
+struct StoredSizeCase {
+    const char* name;
+    QSize pixels;
+    const char* stored;
+};
+
+class PicturesStoredSize : public testing::TestWithParam<StoredSizeCase> {};
+
+// A picture is drawn from the smallest stored size that covers it, never scaled up.
+TEST_P(PicturesStoredSize, TakesTheSmallestThatCovers) {
+    const StoredSizeCase& c = GetParam();
+    EXPECT_EQ(stored_picture(QString::fromLatin1(c.name), c.pixels), QString::fromLatin1(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Portraits, PicturesStoredSize,
+    testing::Values(StoredSizeCase{"tesk-mage red.png", QSize(48, 48), "tesk-mage red@64.png"},
+                    StoredSizeCase{"tesk-mage red.png", QSize(64, 64), "tesk-mage red@64.png"},
+                    StoredSizeCase{"tesk-mage red.png", QSize(65, 40), "tesk-mage red@128.png"},
+                    StoredSizeCase{"enemies/tesk-enemy wolf.png", QSize(115, 115),
+                                   "enemies/tesk-enemy wolf@128.png"},
+                    StoredSizeCase{"enemies/tesk-enemy wolf.png", QSize(230, 230),
+                                   "enemies/tesk-enemy wolf.png"},
+                    StoredSizeCase{"enemies/tesk-enemy wolf.png", QSize(600, 600),
+                                   "enemies/tesk-enemy wolf.png"},
+                    // Stored at one size only.
+                    StoredSizeCase{"Blue-Symbol.png", QSize(14, 14), "Blue-Symbol.png"},
+                    StoredSizeCase{"no-such-picture.png", QSize(14, 14), "no-such-picture.png"}));
+
+TEST(Pictures, AStoredSizeIsDrawnUnscaledWhereItFits) {
+    const QPixmap pixmap = scaled_picture(QStringLiteral("tesk-mage blue.png"), QSize(64, 64), 1.0);
+    EXPECT_EQ(pixmap.toImage(), picture(QStringLiteral("tesk-mage blue@64.png")).toImage());
+}
+
 }  // namespace
 }  // namespace kv
