@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders the application icon for the desktop's icon theme: art/icon-small.svg (drawn on
 # the 16 px grid) for the small sizes, art/icon.svg for the others, into
 # data/icons/hicolor/SIZExSIZE/apps/. art/icon.svg itself is installed as the scalable icon.

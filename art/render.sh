@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every picture of the game from its SVG source in art/ into images/,
 # and builds the contact sheet docs/art.png. The pictures' rows are stored
 # uncompressed (art/store_png.py): the game decodes them that much sooner.

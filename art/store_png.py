@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Rewrites 8-bit RGBA PNG files with their pixel rows stored, not compressed.
 
     python3 art/store_png.py FILE...

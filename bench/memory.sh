@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Peak resident memory of whole processes: the game walked through a single fight (played to
 # its end), the main menu and a new story's town (KESTRELVAINE_SCRIPTED_WALK), against the
 # minimal Qt Widgets program at its first frame.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: the smallest Qt Widgets program worth the name, a window with a
 // few buttons that quits once its first frame is painted.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole simulated single fights, both sides automated, enemy pauses skipped: the cost of
 // everything the rules do in a battle, from building the party to the last End Turn.
 

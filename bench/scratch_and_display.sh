@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the benchmark scripts once `platforms` is set: a scratch folder, removed on exit,
 # and for the xcb platform with no DISPLAY set, an Xvfb of its own, stopped on exit.
 scratch="$(mktemp -d)"

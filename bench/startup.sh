@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up to the first shown screen: the game against a minimal Qt Widgets program, side by
 # side in one run. Both print a mark at their first frame and quit; each start is timed to
 # that mark ("frame") and to the end of the process ("process", which adds the quitting).

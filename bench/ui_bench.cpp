@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Headless widget benchmarks: creating screens and the battle's handlers with their full
 // refresh, under the offscreen platform. Run: build/<dir>/bench/ui_bench
 
@@ -25,6 +28,7 @@
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
 #include "ui/frontend/main_menu.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/card_view.h"
 #include "ui/kit/character_panel.h"
@@ -417,6 +421,8 @@ BENCHMARK(BM_StatsPopup)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     kv::Application app(argc, argv);
     kv::style::apply(app);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as the game's markup, and as a name a player typed.
 //
 // Markup: every '<', '>', '"' and '&' of the HTML belongs to one of the converter's own tags

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a slot file. The reader must never crash or hang on them, and a file it
 // accepts as a story must load, carry a story battle and the return to town, save, and read
 // back as exactly the story that was saved.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes the tables that carry the advisor's playout shares over to the chance of a player
 who follows every hint, from battles written down by `kestrelvaine-sim --record FILE`.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game and retakes the README's screenshots from it, into docs/screenshots/.
 # The pictures are taken into a folder of their own first and copied over only when every
 # screen appeared as expected.

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs whatever the game and its tests need that this Debian 12 machine lacks.
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs whatever the game and its tests need that this Debian 12 machine lacks. With
+# --package, also what the Debian package is made and checked with (scripts/package.sh).
 set -euo pipefail
 
 packages=(
@@ -14,7 +18,11 @@ packages=(
   xvfb time dbus-daemon valgrind
   librsvg2-bin
   appstream desktop-file-utils groff-base dpkg-dev
+  reuse flatpak-builder
 )
+if [[ "${1:-}" == --package ]]; then
+  packages+=(debhelper fakeroot lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

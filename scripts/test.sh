@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a normal build with warnings as errors, then the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target for
-# a short while when clang is installed. Exits non-zero on any failure, warning or sanitizer
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds everything and runs every test: the licences, a normal build with warnings as errors,
+# then the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, two release builds
+# that must be identical, the Debian package where lintian is installed, then each fuzz target
+# for a short while when clang is installed. Exits non-zero on any failure, warning or sanitizer
 # report.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,6 +13,10 @@ jobs="$(nproc)"
 
 bash "$root/scripts/setup.sh"
 export QT_QPA_PLATFORM=offscreen
+
+echo "== licences"
+# Every file names its licence, in a header or in .reuse/dep5 (the REUSE rules).
+(cd "$root" && reuse lint)
 
 echo "== formatting"
 mapfile -t sources < <(cd "$root" && git ls-files -- '*.cpp' '*.h' 2>/dev/null || true)
@@ -32,6 +40,16 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_build "$root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON -DKV_BUILD_BENCH=OFF
+
+echo "== release build: reproducible, no build path in the programs"
+bash "$root/tests/install/release_build_test.sh" "$root" "$root/build/release-check" "$jobs"
+
+echo "== Debian package, checked by lintian"
+if command -v lintian >/dev/null; then
+  KV_JOBS="$jobs" bash "$root/scripts/package.sh"
+else
+  echo "lintian is not installed: the Debian package is not made and checked"
+fi
 
 fuzz_seconds="${KV_FUZZ_SECONDS:-20}"
 echo "== fuzz the slot reader and the markup, $fuzz_seconds s each"

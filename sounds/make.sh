@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the game's sound effects, every one synthesised by sox from the notes and noises
 # written below, and writes them as small WAV files beside this script (22050 Hz, 16-bit,
 # mono). The files are committed: the game and its tests need no sox, only this script does.

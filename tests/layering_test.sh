@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two layers and the widget folders stay in their order: the rules include no widget and
 # no Qt; a shared widget part includes no screen; a screen includes no screen beside or above
 # it. Prints every include that runs the wrong way and fails if there is one.

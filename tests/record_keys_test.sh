@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The story record's keys are spelt in one file: every other source reads and writes its
 # fields. A key written as a text anywhere else is a second home for the save format.
 #   record_keys_test.sh SRC_DIR

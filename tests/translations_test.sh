@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every text of the sources is translated in every committed .ts file, and no translation is
 # left for a text the sources no longer have. lupdate brings a copy of each file up to date
 # with the sources in a folder of the build; the check reads the copy, so the committed files

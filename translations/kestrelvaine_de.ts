@@ -1001,6 +1001,38 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
         <source>Enter</source>
         <translation>Eingabe</translation>
     </message>
+    <message>
+        <source>hint: light the best next action</source>
+        <translation>Tipp: die beste nächste Aktion hervorheben</translation>
+    </message>
+    <message>
+        <source>On every screen</source>
+        <translation>Auf jedem Bildschirm</translation>
+    </message>
+    <message>
+        <source>full screen on and off</source>
+        <translation>Vollbild ein und aus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>quit, asking first where a story would be lost</source>
+        <translation>beenden, mit Rückfrage, wenn eine Geschichte verloren ginge</translation>
+    </message>
+    <message>
+        <source>sound off, or on again</source>
+        <translation>Ton aus oder wieder an</translation>
+    </message>
+    <message>
+        <source>Ctrl+,</source>
+        <translation>Strg+,</translation>
+    </message>
+    <message>
+        <source>open the settings (not in battle)</source>
+        <translation>die Einstellungen öffnen (nicht im Kampf)</translation>
+    </message>
 </context>
 <context>
     <name>JourneyPanel</name>
@@ -1177,6 +1209,101 @@ Dieser Kampf ist so oder so verloren: Gespeichert wird die Geschichte so, wie si
     <message>
         <source>Victories</source>
         <translation>Siege</translation>
+    </message>
+</context>
+<context>
+    <name>StoreEntry</name>
+    <message>
+        <source>Kestrelvaine</source>
+        <translation>Kestrelvaine</translation>
+    </message>
+    <message>
+        <source>Card Battle Game</source>
+        <translation>Kartenkampfspiel</translation>
+    </message>
+    <message>
+        <source>Lead three mages against ten foes with one shared pool of mana</source>
+        <translation>Führe drei Magier mit einem gemeinsamen Manavorrat gegen zehn Gegner</translation>
+    </message>
+    <message>
+        <source>cards;deck;mages;mana;turn-based;campaign;</source>
+        <translation>Karten;Deck;Magier;Mana;rundenbasiert;Kampagne;</translation>
+    </message>
+    <message>
+        <source>A turn-based card battle for the desktop. You lead three mages, blue, red and yellow, against one enemy at a time. Every combatant draws four cards a turn; cards either pour mana into one pool that everyone shares, or spend it on attacks. Mana you leave behind is mana the enemy can use.</source>
+        <translation>Ein rundenbasierter Kartenkampf für den Desktop. Du führst drei Magier, blau, rot und gelb, gegen jeweils einen Gegner. Jeder Kämpfer zieht vier Karten pro Zug; Karten füllen entweder einen Manavorrat, den sich alle teilen, oder geben ihn für Angriffe aus. Mana, das du übrig lässt, kann der Gegner nutzen.</translation>
+    </message>
+    <message>
+        <source>Two ways to play:</source>
+        <translation>Zwei Arten zu spielen:</translation>
+    </message>
+    <message>
+        <source>A single fight against any of ten enemies</source>
+        <translation>Ein Einzelkampf gegen einen von zehn Gegnern</translation>
+    </message>
+    <message>
+        <source>A story campaign up a ladder of ten enemies: earn gold, buy cards and upgrades in the shop, edit your decks, rename your mages, keep statistics and save to three slots</source>
+        <translation>Eine Geschichte, die eine Rangliste von zehn Gegnern hinaufführt: Gold verdienen, im Laden Karten und Verbesserungen kaufen, Decks bearbeiten, Magier umbenennen, Statistiken führen und auf drei Speicherplätzen speichern</translation>
+    </message>
+    <message>
+        <source>Every control answers to the keyboard as well as to the mouse, and the battle has its own shortcuts for playing cards, bonus actions, undo and the end of a turn.</source>
+        <translation>Jedes Bedienelement reagiert auf die Tastatur wie auf die Maus, und der Kampf hat eigene Tasten zum Ausspielen von Karten, für Bonusaktionen, zum Rückgängigmachen und zum Beenden eines Zuges.</translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>deck</source>
+        <translation>Deck</translation>
+    </message>
+    <message>
+        <source>mages</source>
+        <translation>Magier</translation>
+    </message>
+    <message>
+        <source>mana</source>
+        <translation>Mana</translation>
+    </message>
+    <message>
+        <source>turn-based</source>
+        <translation>rundenbasiert</translation>
+    </message>
+    <message>
+        <source>A mage&apos;s turn against the Red Bat</source>
+        <translation>Der Zug eines Magiers gegen die Rote Fledermaus</translation>
+    </message>
+    <message>
+        <source>Choosing an enemy for a single fight</source>
+        <translation>Die Wahl eines Gegners für einen Einzelkampf</translation>
+    </message>
+    <message>
+        <source>The enemy&apos;s turn</source>
+        <translation>Der Zug des Gegners</translation>
+    </message>
+    <message>
+        <source>The town between battles, with the enemy ladder</source>
+        <translation>Die Stadt zwischen den Kämpfen, mit der Gegner-Rangliste</translation>
+    </message>
+    <message>
+        <source>The shop: cards and upgrades for gold</source>
+        <translation>Der Laden: Karten und Verbesserungen für Gold</translation>
+    </message>
+    <message>
+        <source>The deck editor</source>
+        <translation>Der Deck-Editor</translation>
+    </message>
+    <message>
+        <source>The card library</source>
+        <translation>Die Kartensammlung</translation>
+    </message>
+    <message>
+        <source>Statistics of a campaign</source>
+        <translation>Statistiken einer Geschichte</translation>
+    </message>
+    <message>
+        <source>The first release packaged for the desktop: a Debian package, a menu entry with an icon at every size, manual pages, and an installation that works under any prefix.</source>
+        <translation>Die erste für den Desktop verpackte Ausgabe: ein Debian-Paket, ein Menüeintrag mit einem Symbol in jeder Größe, Handbuchseiten und eine Installation, die unter jedem Präfix funktioniert.</translation>
     </message>
 </context>
 <context>

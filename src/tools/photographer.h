@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hands and eyes of the screenshot tour: it finds the controls the player sees on the
 // game's window, clicks them and presses keys as a player does, waits for the game's own
 // timers and animations, and grabs the window as PNG files. A control or screen that is not

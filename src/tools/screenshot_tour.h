@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tour of the game for the README's screenshots: a single fight won (a card refused on
 // the way, the enemy's attack followed), the main menu with
 // its help and card library, then a story begun, two battles of the ladder won, the shop,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Takes the README's screenshots from the game itself: the real window, at 1280×720, driven
 // the way a player drives it — clicks on its controls, presses of its keys — and grabbed as
 // PNG files into the folder given as the one argument. Saves go to a temporary folder.
@@ -21,6 +24,7 @@
 #include "rules/data/card_catalogue.h"
 #include "tools/screenshot_tour.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/settings.h"
@@ -35,6 +39,8 @@ constexpr std::uint32_t kSeed = 7;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     // The same pictures on every machine: no window manager, no screen scaling.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kestrelvaine-sim: runs automated single fights and prints how the mages fare.
 //
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What `cmake --install` puts under a prefix fits together as a desktop expects: the
 # description's launchable is the installed menu entry (appstreamcli validate-tree), the
 # entry's Exec is an installed program, and its Icon is in the hicolor theme as a scalable
@@ -27,7 +30,7 @@ entry="${entries[0]}"
 key() { sed -n "s/^$1=//p" "$entry"; }
 
 program="$(key Exec | cut -d' ' -f1)"
-if [[ ! -x "$prefix/bin/$program" ]]; then
+if [[ ! -x "$prefix/bin/$program" && ! -x "$prefix/games/$program" ]]; then
   echo "Exec=$program is not an installed program" >&2
   failed=1
 fi

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Each manual page formats without a single groff warning.
 #   bash tests/install/man_pages_test.sh PAGE...
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The newest release in the software-centre description, the first one listed, is the
 # version the build gives the game.
 #   bash tests/install/metainfo_release_test.sh METAINFO VERSION

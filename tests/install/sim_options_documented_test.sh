@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every option in the simulator's usage line has its entry in the simulator's manual page.
 #   bash tests/install/sim_options_documented_test.sh SIMULATOR PAGE
 set -euo pipefail

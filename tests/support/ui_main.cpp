@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget tests' main: one QApplication, headless, for the whole run.
 #include <gtest/gtest.h>
 
@@ -7,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/settings.h"
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     // Two screens side by side, 1920x1080 each, the left one primary: the game's window fits
     // on them as on a player's desk (the offscreen platform's own screen is 800x800).
     QTemporaryFile screens;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/kit/app_paths.h"
 
 #include <QCoreApplication>
@@ -15,21 +18,28 @@ namespace {
 Q_LOGGING_CATEGORY(paths_log, "kestrelvaine.paths", QtWarningMsg)
 
 // Where a build finds the game's data last: the source tree, or, for what the build makes
-// (the translations), the folder it built the program in.
-QString source_tree() {
-#ifdef KV_SOURCE_DIR
-    return QStringLiteral(KV_SOURCE_DIR);
+// (the translations), the folder it built the program in. Named by a program of the build's
+// own (use_build_tree), else by a development build; a release build knows neither.
+struct BuildTree {
+    QString source;
+    QString program;
+};
+
+BuildTree& build_tree() {
+#if defined(KV_SOURCE_DIR) && defined(KV_PROGRAM_DIR)
+    static BuildTree tree{QStringLiteral(KV_SOURCE_DIR), QStringLiteral(KV_PROGRAM_DIR)};
 #else
-    return {};
+    static BuildTree tree;
 #endif
+    return tree;
+}
+
+QString source_tree() {
+    return build_tree().source;
 }
 
 QString program_build_folder() {
-#ifdef KV_PROGRAM_DIR
-    return QStringLiteral(KV_PROGRAM_DIR);
-#else
-    return {};
-#endif
+    return build_tree().program;
 }
 
 QString find_game_data_folder(const QString& name, const QString& tree = source_tree()) {
@@ -61,6 +71,10 @@ QString find_game_data_folder(const QString& name, const QString& tree = source_
 
 }  // namespace
 
+void use_build_tree(const QString& source_dir, const QString& program_dir) {
+    build_tree() = {source_dir, program_dir};
+}
+
 std::filesystem::path data_folder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
@@ -83,8 +97,12 @@ QString images_folder() {
 
 QString translations_folder() {
     // The .qm files are made by the build, so a build finds them in its own tree.
-    static const QString found =
-        find_game_data_folder(QStringLiteral("translations"), program_build_folder());
+    static const QString found = [] {
+        QString folder =
+            find_game_data_folder(QStringLiteral("translations"), program_build_folder());
+        qCInfo(paths_log, "translations: %s", qUtf8Printable(folder));
+        return folder;
+    }();
     return found;
 }
 

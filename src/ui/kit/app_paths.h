@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <filesystem>
@@ -15,6 +18,11 @@ std::filesystem::path data_folder();
 // and the source tree of the build. Looked up once per name; with the logging rule
 // `kestrelvaine.paths.info=true` the folder chosen is written to the console.
 QString game_data_folder(const QString& name);
+
+// For the programs a build runs from its own tree (tests, tools, benchmarks), in a build of any
+// type: the source tree and the folder the game was built in, looked in last, as a development
+// build of the game looks in its own. Call before the first lookup.
+void use_build_tree(const QString& source_dir, const QString& program_dir);
 
 // The folder the pictures are loaded from.
 QString images_folder();

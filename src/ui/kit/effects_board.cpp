@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board that plays the game's sounds on the machine's audio output, through Qt
 // Multimedia: the one part of the game that uses it.
 #include <array>

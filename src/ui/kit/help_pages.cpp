@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/kit/help_pages.h"
 
 #include <algorithm>
 
 #include <QCoreApplication>
 
+#include "ui/kit/key_table.h"
 #include "ui/kit/theme.h"
 
 namespace kv {
@@ -63,20 +67,19 @@ QString picture_row(std::initializer_list<std::pair<const char*, const char*>> i
         .arg(cells);
 }
 
-// A two-column table of keys and what they do.
-QString key_table(const QString& title,
-                  std::initializer_list<std::pair<const char*, const char*>> rows) {
+// A two-column table of keys and what they do, under its title.
+QString key_table(const KeyGroup& group) {
     QString body;
-    for (const auto& [keys, action] : rows) {
+    for (const KeyRow& row : group.rows) {
         body += QStringLiteral(
                     "<tr><td style=\"color:%1; padding-right:18px;\"><b>%2</b></td>"
                     "<td>%3</td></tr>")
-                    .arg(gold(), HelpPages::tr(keys), HelpPages::tr(action));
+                    .arg(gold(), HelpPages::tr(row.keys), HelpPages::tr(row.action));
     }
     return QStringLiteral(
                "<h3 style=\"margin-top:10px; margin-bottom:4px;\">%1</h3>"
                "<table cellspacing=\"0\" cellpadding=\"3\">%2</table>")
-        .arg(title, body);
+        .arg(HelpPages::tr(group.title), body);
 }
 
 QString page_welcome(int px) {
@@ -317,37 +320,23 @@ QString page_deck_editor(int px) {
 
 QString page_keys(int px) {
     Q_UNUSED(px)
-    // Two columns of tables: the battle and its menu side by side, then the rest.
+    // Two columns of tables, in the order of the key table: the battle and its menu side by
+    // side, then the rest.
     const QString cell =
         QStringLiteral("<td valign=\"top\" width=\"50%\" style=\"padding-right:24px;\">");
-    return heading(HelpPages::tr("Keys")) + QStringLiteral("<table width=\"100%\"><tr>") + cell +
-           key_table(
-               HelpPages::tr("In battle"),
-               {{"Esc", QT_TRANSLATE_NOOP("HelpPages", "open the battle menu")},
-                {QT_TRANSLATE_NOOP("HelpPages", "Enter or E"),
-                 QT_TRANSLATE_NOOP("HelpPages", "End Turn")},
-                {"U", QT_TRANSLATE_NOOP("HelpPages", "Undo")},
-                {"R", QT_TRANSLATE_NOOP("HelpPages", "red bonus action")},
-                {"Y", QT_TRANSLATE_NOOP("HelpPages", "yellow bonus action")},
-                {"B", QT_TRANSLATE_NOOP("HelpPages", "blue bonus action")},
-                {"H, J, N, M",
-                 QT_TRANSLATE_NOOP("HelpPages", "play the first, second, third or fourth card")}}) +
-           QStringLiteral("</td>") + cell +
-           key_table(HelpPages::tr("In the battle menu"),
-                     {{"Esc", QT_TRANSLATE_NOOP("HelpPages", "close the menu")},
-                      {"B", QT_TRANSLATE_NOOP("HelpPages", "back to the battle")},
-                      {"H", QT_TRANSLATE_NOOP("HelpPages", "how to play")},
-                      {"T", QT_TRANSLATE_NOOP("HelpPages", "return to town (story)")},
-                      {"M", QT_TRANSLATE_NOOP("HelpPages", "main menu (single fight)")},
-                      {"Q", QT_TRANSLATE_NOOP("HelpPages", "quit the game (single fight)")}}) +
-           QStringLiteral("</td></tr><tr>") + cell +
-           key_table(HelpPages::tr("Main menu and Single Fight"),
-                     {{"Esc", QT_TRANSLATE_NOOP("HelpPages", "quit the game at once")}}) +
-           QStringLiteral("</td>") + cell +
-           key_table(HelpPages::tr("In town"),
-                     {{QT_TRANSLATE_NOOP("HelpPages", "Enter"),
-                       QT_TRANSLATE_NOOP("HelpPages", "save a mage's new name")}}) +
-           QStringLiteral("</td></tr></table>") +
+    QString tables;
+    const std::vector<KeyGroup>& groups = key_groups();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (i % 2 == 0) {
+            tables += QStringLiteral("<tr>");
+        }
+        tables += cell + key_table(groups[i]) + QStringLiteral("</td>");
+        if (i % 2 == 1 || i + 1 == groups.size()) {
+            tables += QStringLiteral("</tr>");
+        }
+    }
+    return heading(HelpPages::tr("Keys")) + QStringLiteral("<table width=\"100%\">") + tables +
+           QStringLiteral("</table>") +
            para(HelpPages::tr("<span style=\"color:%1;\">A held battle key keeps acting while "
                               "its button is lit: hold U to undo several actions. Everywhere, "
                               "Tab moves between buttons and Space presses the one in "

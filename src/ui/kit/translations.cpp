@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/kit/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include "rules/core/card.h"
@@ -14,6 +18,10 @@
 namespace kv {
 
 namespace {
+
+// Off unless asked for: QT_LOGGING_RULES="kestrelvaine.translations.info=true" names the
+// translation loaded.
+Q_LOGGING_CATEGORY(translations_log, "kestrelvaine.translations", QtWarningMsg)
 
 std::string qt_lookup(const char* context, const char* source) {
     return QCoreApplication::translate(context, source).toStdString();
@@ -62,6 +70,7 @@ bool load_translations(QCoreApplication& app, const QLocale& locale, const QStri
             delete qt;
         }
         QCoreApplication::installTranslator(game);
+        qCInfo(translations_log, "loaded %s", qUtf8Printable(game->filePath()));
         return true;
     }
     return false;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Save files as the game has written them over its life: each loads and is written back
 // byte for byte, and each damaged one is refused with the reason the player is told.
 

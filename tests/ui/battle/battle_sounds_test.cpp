@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a battle sounds like: each thing that happens in it, and the sounds it plays, in order.
 #include "ui/battle/battle_sounds.h"
 

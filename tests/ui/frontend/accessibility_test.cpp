@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every screen and popup of the game, walked as a player opens them: each control on show
 // must have a name a screen reader can speak, and at the smallest, the first and the largest
 // window every control must lie inside its screen, clear of the buttons beside it, with room

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole game as a player runs it: the real screens on one navigator, driven by pressing
 // their buttons and keys, with the slot files in a folder of the test's own.
 #include <gtest/gtest.h>

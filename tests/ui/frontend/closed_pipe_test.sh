@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game with its console piped to a reader that has gone: its console lines are lost, the
 # game is not. It walks itself through a single fight, whose enemy turns write their trace,
 # and on to a new story's town, and ends as the walk ends, with status 0 (not 141, SIGPIPE).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's close button: with a story in play that its slot file does not hold, the game
 // asks first, in the town and in a story battle; with nothing to lose it closes at once.
 #include <gtest/gtest.h>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the game and the simulator make of their command lines: --help and --version are
 # answered on standard output with status 0 (the game's without a display, before any
 # window), and an unknown option is an error on standard error with status 2.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program's first start in a fresh installation, ended after its first frame: it
 # succeeds and leaves the per-user cache folder empty.
 #   bash tests/frontend/first_start_test.sh PROGRAM

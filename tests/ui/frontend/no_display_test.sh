@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game started where no display can be opened, with DISPLAY unset and with DISPLAY naming
 # a display that is not there: it says plainly that no display could be opened and which one
 # it tried, and ends with status 1 (Qt alone would abort, 134, and advise a reinstall).

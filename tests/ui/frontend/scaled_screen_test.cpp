@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game on a screen with less room than the window's usual minimum: a 1920x1080 screen
 // scaled twice (QT_SCALE_FACTOR=2) leaves 960x540 to lay the window out in. The window, its
 // minimum size and the controls of its first screen all fit on the screen. A program of its
@@ -15,6 +18,7 @@
 
 #include "support/world.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/settings.h"
@@ -60,6 +64,8 @@ TEST(ScaledScreen, TheWindowAndItsControlsFitOnTheScreen) {
 }  // namespace kv
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     QTemporaryFile screens;
     if (!screens.open()) {
         return 1;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Two real copies of the game for one user: the second start shows the first one's window and
 # ends with status 0, leaving the first one's files alone (a save's temporary file among
 # them); once the first copy has been killed, the next start takes its lock over and runs.

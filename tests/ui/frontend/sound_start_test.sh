@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole program started on a machine without an audio output, ended once its sound is set
 # up: it succeeds and says nothing at all, for a game without sound is nothing wrong.
 #   bash tests/ui/frontend/sound_start_test.sh PROGRAM

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in German, as a player whose system speaks German starts it: the program says so
 // in the environment the way a German desktop does, then loads the translation of the
 // system's language before its first screen, as main does.
@@ -14,6 +17,7 @@
 #include "rules/core/game_modes.h"
 #include "support/world.h"
 #include "ui/frontend/app.h"
+#include "ui/kit/app_paths.h"
 #include "ui/kit/application.h"
 #include "ui/kit/navigator.h"
 #include "ui/kit/translations.h"
@@ -92,6 +96,8 @@ TEST(TranslatedGame, ATranslationThatIsNotAFileIsPassedOverAndToldOfOnce) {
 }  // namespace kv
 
 int main(int argc, char** argv) {
+    // Run from the build's own tree: the pictures and translations are found there.
+    kv::use_build_tree(QStringLiteral(KV_TREE_SOURCE_DIR), QStringLiteral(KV_TREE_PROGRAM_DIR));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");

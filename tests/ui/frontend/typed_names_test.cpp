@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names a player typed, or a save file held, on every screen that shows them: shown as they
 // were typed, never read as markup, never wider than their label, and typed no longer than
 // the one limit of the game.

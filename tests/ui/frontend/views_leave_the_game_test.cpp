@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A story walked through as a player looks round it: every screen, popup and panel shown and
 // put away again. Showing the game never changes it: after each visit the story record, every
 // pile and the generator's next numbers are what they were, so that a seed replays a run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's window from one run to the next: it comes back with the size, place and state
 // the player left it in, on a screen that is still there, and F11 turns full screen on and
 // off on every screen.

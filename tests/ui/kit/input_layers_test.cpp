@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input goes only where the player can see and click: Tab, keys and clicks reach the layer
 // on top of each screen and nothing beneath it or resting off to a side; the battle's keys
 // follow exactly the keys held.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The popup card every dialog and popup is made of, and the scaler that sizes type and
 // spacing with the window.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reduced motion: every slide, shake and flash becomes an instant change of state, and the
 // state it ends in is the one the animation would have ended in.
 #include <gtest/gtest.h>

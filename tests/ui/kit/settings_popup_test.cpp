@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings popup, as the player reaches it from the main menu, the single-fight screen and
 // the town, and works it with the keyboard alone; and the mute key, which works everywhere.
 #include "ui/kit/settings_popup.h"

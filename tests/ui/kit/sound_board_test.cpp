@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sound: the player's volume and mute, the check of the sound files, and setting
 // the sound up on a machine without an audio output or with files missing or damaged.
 #include "ui/kit/sound_board.h"
