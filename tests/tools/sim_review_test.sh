@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kestrelvaine developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # kestrelvaine-sim --review prints a row for every action of a recorded battle, each with a
 # grade the review knows, and each mage's accuracy; a damaged journal fails with its reason.
 #   bash tests/tools/sim_review_test.sh SIMULATOR FIXTURES
