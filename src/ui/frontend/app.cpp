@@ -53,7 +53,8 @@ void register_frontend_screens(Navigator& navigator, Globals& g) {
 namespace {
 
 // The main window, which tells when a close has really happened: the navigator's screen may
-// have refused it first, to ask the player.
+// have refused it first, to ask the player. A close that goes through ends the program, even
+// when a popup is still shown or input is still on its way to the screen.
 class GameWindow : public QMainWindow {
   public:
     std::function<void()> closed;
@@ -77,6 +78,7 @@ App::App(Globals& g) : g_(g), window_(std::make_unique<GameWindow>()) {
 
     navigator_ = new Navigator(window_.get());
     window_->setCentralWidget(navigator_);
+    static_cast<GameWindow*>(window_.get())->closed = [this] { navigator_->end_program(); };
     register_frontend_screens(*navigator_, g_);
 
     // The window's own keys, on every screen. Taken as shortcuts, they never reach a screen
@@ -137,7 +139,7 @@ void App::remember_window(std::function<std::unique_ptr<QSettings>()> open_setti
             keep_window_place();
         }
     };
-    static_cast<GameWindow*>(window_.get())->closed = keep_unkept;
+    // The window closed ends the program, which comes here too.
     QObject::connect(navigator_, &Navigator::program_ending, window_.get(), keep_unkept);
 }
 

@@ -8,9 +8,11 @@
 
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "ui/kit/input_layers.h"
+#include "ui/kit/navigator.h"
 
 namespace kv {
 
@@ -18,6 +20,31 @@ namespace {
 
 bool is_chord_modifier(int key) {
     return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+
+// What a screen acts on besides input: shortcuts, the context menu, the pointer coming and
+// going, its timers and the calls queued to it.
+bool is_action_event(int type) {
+    switch (type) {
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+        case QEvent::ToolTip:
+        case QEvent::InputMethod:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Timer:
+        case QEvent::MetaCall:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -71,6 +98,23 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     if (type == QEvent::ApplicationDeactivate) {
         forget_held_keys();
     }
+    // A screen that has been left runs nothing more, whatever was on its way to it.
+    if (is_action_event(type) && left_behind(receiver)) {
+        // A key it no longer wants may still be the window's shortcut (Ctrl+Q, F11).
+        if (type == QEvent::ShortcutOverride) {
+            event->ignore();
+            return false;
+        }
+        event->accept();
+        return true;
+    }
+    // Qt's own menu of a scroll bar (Scroll Here, Top, Bottom...) is not the game's: it is
+    // not translated, and it holds the event loop in a modal loop of its own while it is open,
+    // so a screen could be left beneath it.
+    if (type == QEvent::ContextMenu && qobject_cast<QScrollBar*>(receiver) != nullptr) {
+        event->accept();
+        return true;
+    }
     // A key that a shortcut would take, but that the topmost layer claims, comes to the
     // layer as a key press instead.
     if (type == QEvent::ShortcutOverride && receiver->isWidgetType() &&
@@ -97,6 +141,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         held_.erase(static_cast<QKeyEvent*>(event)->key());
         chorded_.erase(static_cast<QKeyEvent*>(event)->key());
+    }
+    // Its input too; the keys held are still counted, or a key let go over a screen that has
+    // just been left would stay held on the next.
+    if (left_behind(receiver)) {
+        event->accept();
+        return true;
     }
     delivering_.push_back(event);
     const QPointer<QWidget> widget = static_cast<QWidget*>(receiver);

@@ -4,6 +4,7 @@
 #include "ui/kit/navigator.h"
 
 #include <QAbstractAnimation>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <QResizeEvent>
@@ -27,6 +28,15 @@ QObject* dead_context() {
 }
 
 }  // namespace
+
+bool left_behind(const QObject* object) {
+    for (const QObject* up = object; up != nullptr; up = up->parent()) {
+        if (const auto* screen = qobject_cast<const Screen*>(up)) {
+            return screen->retired();
+        }
+    }
+    return false;
+}
 
 QString screen_name(ScreenKind kind) {
     switch (kind) {
@@ -68,6 +78,12 @@ void Screen::retire() {
         return;
     }
     retired_ = true;
+    // The keys go to the window, and from there to the next screen, not to a control hidden
+    // here, which Qt would otherwise leave with the focus.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
     hide();
     leaving();
 
@@ -149,6 +165,7 @@ bool Navigator::switch_to(ScreenKind kind) {
     }
     screen->setGeometry(rect());
     screen->show();
+    ended_ = false;
     current_ = screen;
     current_kind_ = kind;
     emit screen_switched(kind);
@@ -156,6 +173,10 @@ bool Navigator::switch_to(ScreenKind kind) {
 }
 
 void Navigator::end_program() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
     // Nothing the screen has pending may run while the program winds down.
     if (current_ != nullptr) {
         current_->retire();

@@ -61,6 +61,12 @@ class Screen : public QWidget {
     bool retired_ = false;
 };
 
+// Whether `object` belongs to a screen that has been left (the screen itself, a widget in it, a
+// popup or timer it made). The application hands such an object no input, no timer and no
+// queued call: once a control has left its screen, a second press of it, a key let go on it
+// or a dialog's other answer finds nothing to run.
+bool left_behind(const QObject* object);
+
 // The main window's screen holder: shows one screen, discards it on a switch and makes the
 // next one from the factory registered for its kind. Later parts of the game plug their
 // screens in with register_screen.
@@ -88,7 +94,9 @@ class Navigator : public QWidget {
     // shown keeps it open to ask the player first.
     bool close_requested();
 
-    // Ends the program at once. The handler defaults to leaving the event loop; tests replace it.
+    // Ends the program at once, and only once: a second request, from the other answer of a
+    // question or the window closing as it goes, changes nothing. The handler defaults to
+    // leaving the event loop, whatever window or popup is still shown; tests replace it.
     void end_program();
     void set_end_program_handler(std::function<void()> handler);
 
@@ -107,6 +115,7 @@ class Navigator : public QWidget {
     std::optional<ScreenKind> current_kind_;
     std::function<void()> end_program_handler_;
     bool switching_ = false;
+    bool ended_ = false;  // until the next screen is shown, which only a test does
     // The window the navigator is in, whose close requests pass through close_requested().
     QPointer<QWidget> watched_window_;
 };

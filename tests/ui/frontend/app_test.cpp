@@ -7,8 +7,12 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include "support/world.h"
 
@@ -63,6 +67,40 @@ TEST(App, RunsItsAfterFirstFrameActionOnceTheFirstScreenIsPainted) {
     QTest::qWait(0);
     EXPECT_EQ(runs, 1) << "once only";
     EXPECT_GE(paints_by_then, 1);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A right-click on a scroll bar opens no menu of Qt's own, which would hold the game in a
+// modal loop of its own; one that opens anyway is closed by the test, not left to hang it.
+TEST(App, AScrollBarOpensNoMenuOfItsOwn) {
+    QScrollArea area;
+    auto* tall = new QLabel(QStringLiteral("A long list"));
+    tall->setMinimumSize(200, 3000);
+    area.setWidget(tall);
+    area.resize(300, 300);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QScrollBar* bar = area.verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    bool menu_shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&menu_shown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menu_shown = true;
+            popup->close();
+        }
+    });
+    closer.start(50);
+
+    QTest::mouseClick(area.windowHandle(), Qt::RightButton, {},
+                      bar->mapTo(&area, bar->rect().center()));
+    QTest::qWait(100);
+    EXPECT_FALSE(menu_shown);
 }
 
 }  // namespace

@@ -8,13 +8,18 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "rules/battle/battle_engine.h"
 #include "rules/core/globals.h"
@@ -263,10 +268,11 @@ TEST_F(ClosingTheWindow, WithNothingToLoseClosesAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ends = 0;
         c.go(*this);
         EXPECT_TRUE(close_window());
         EXPECT_FALSE(app.window().isVisible());
-        EXPECT_EQ(ends, 0) << "the window's own end, as ever";
+        EXPECT_EQ(ends, 1) << "the window closed ends the game";
         w.g.story_mode_details = StoryRecord();
     }
 }
@@ -310,10 +316,12 @@ TEST_F(ClosingTheWindow, ControlQAsksWhatTheCloseButtonAsks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ends = 0;
         c.go(*this);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
-        EXPECT_EQ(press_control_q(), !c.asks);
-        EXPECT_EQ(ends, 0) << "the window's close, not the menu's Quit";
+        // The menu's Quit would end the game with the window still open.
+        EXPECT_EQ(press_control_q(), !c.asks) << "the window's close, not the menu's Quit";
+        EXPECT_EQ(ends, c.asks ? 0 : 1);
         if (c.asks) {
             ASSERT_NE(question(), nullptr);
             EXPECT_TRUE(question()->text()->text().startsWith(
@@ -380,6 +388,79 @@ TEST_F(ClosingTheWindow, InAStoryBattleAsksAndSavesTheStoryAsTheBattleFoundIt) {
             EXPECT_FALSE(close_window()) << "the next close asks again";
         }
         w.g.story_mode_details = StoryRecord();
+    }
+}
+
+// The popups, menus and tooltips shown anywhere, which would keep a closed game running.
+std::vector<QWidget*> shown_windows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible()) {
+            shown.push_back(top);
+        }
+    }
+    return shown;
+}
+
+// Input read in the same turn as the close, on its way to the battle log behind it: a
+// right-click and a drag.
+void queue_right_click_and_drag(QAbstractScrollArea* log) {
+    QWidget* viewport = log->viewport();
+    const QPoint at = viewport->rect().center();
+    auto mouse = [viewport](QEvent::Type type, QPoint where, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+        QCoreApplication::postEvent(
+            viewport, new QMouseEvent(type, where, viewport->mapToGlobal(where), button, held, {}));
+    };
+    mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    QCoreApplication::postEvent(
+        viewport, new QContextMenuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at)));
+    mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, at + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at + QPoint(40, 30), Qt::LeftButton, Qt::NoButton);
+}
+
+// A fight begun with a click, the window closed at once, and a right-click on the battle log
+// with a drag behind it: the close ends the game, and no context menu opens on the closed
+// window to keep it running.
+TEST_F(ClosingTheWindow, AClosedWindowEndsTheGameWhateverInputFollows) {
+    const struct {
+        const char* what;
+        std::function<void(ClosingTheWindow&)> close;
+    } cases[] = {
+        {"Ctrl+Q",
+         [](ClosingTheWindow& t) {
+             QWidget* focused = QApplication::focusWidget();
+             QTest::keyClick(focused != nullptr ? focused : &t.app.window(), Qt::Key_Q,
+                             Qt::ControlModifier);
+         }},
+        {"the close button", [](ClosingTheWindow& t) { t.app.window().close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ends = 0;
+        start(ScreenKind::Game);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app.window()));
+        auto* slime =
+            app.navigator().current()->findChild<QAbstractButton*>(QStringLiteral("Green Slime"));
+        ASSERT_NE(slime, nullptr);
+
+        QTest::mouseClick(app.window().windowHandle(), Qt::LeftButton, {},
+                          slime->mapTo(&app.window(), slime->rect().center()));
+        ASSERT_NE(battle(), nullptr);
+        auto* log = battle()->findChild<QAbstractScrollArea*>(QStringLiteral("TextOutput"));
+        ASSERT_NE(log, nullptr);
+        queue_right_click_and_drag(log);
+        c.close(*this);
+        settle();
+
+        EXPECT_FALSE(app.window().isVisible());
+        EXPECT_EQ(ends, 1) << "the close ends the game, once";
+        for (QWidget* left : shown_windows()) {
+            ADD_FAILURE() << "still shown: " << left->metaObject()->className();
+            left->close();
+        }
     }
 }
 
