@@ -16,6 +16,7 @@
 
 #include "rules/battle/advisor.h"
 #include "rules/battle/battle_engine.h"
+#include "rules/battle/battle_review.h"
 #include "rules/battle/simulation.h"
 #include "rules/core/character.h"
 #include "rules/core/game_modes.h"
@@ -231,5 +232,34 @@ void BM_OddsByRollouts(benchmark::State& state) {
 BENCHMARK(BM_OddsByRollouts)->Apply(rollout_steps);
 
 }  // namespace
+
+// The review of a whole battle at the default rollouts (a search of kHintRollouts and an
+// estimate or two of kOddsRollouts for each action, one for each enemy pass), for battles of
+// about 30 actions: a greedy fight against the Dwarf, recorded once. The counter gives the
+// actions reviewed.
+void BM_BattleReview(benchmark::State& state) {
+    static const kv::CardCatalogue carddict;
+    kv::Globals g(carddict, static_cast<std::uint32_t>(state.range(0)));
+    g.console = &kv::quiet_console();
+    kv::begin_single_fight(g, "Dwarf");
+    kv::BattleJournal journal;
+    {
+        kv::BattleEngine engine(g);
+        engine.set_journal(&journal);
+        engine.start();
+        while (!engine.is_over()) {
+            if (engine.enemy_pass_pending())
+                engine.continue_enemy_turn();
+            else if (!kv::greedy_mage_action(engine))
+                break;
+        }
+    }
+    for (auto _ : state) {
+        kv::Review review = kv::review_battle(carddict, journal);
+        benchmark::DoNotOptimize(review.actions.data());
+    }
+    state.counters["actions"] = static_cast<double>(journal.actions.size());
+}
+BENCHMARK(BM_BattleReview)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -6,6 +6,7 @@
 //   kestrelvaine-sim --enemy NAME|all --battles N --seed S
 //                    [--policy greedy|search] [--rollouts R] [--format lines|table]
 //                    [--rollout-play greedy|thrifty|wary] [--record FILE]
+//   kestrelvaine-sim --review FILE [--seed S]
 //   kestrelvaine-sim --help | --version
 //
 // The mages play by the simulator's greedy policy, or by the advisor's search over each
@@ -23,6 +24,8 @@
 
 #include "rules/battle/advisor.h"
 #include "rules/battle/battle_engine.h"
+#include "rules/battle/battle_replay.h"
+#include "rules/battle/battle_review.h"
 #include "rules/battle/simulation.h"
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
@@ -36,6 +39,7 @@ void write_usage(std::ostream& out) {
         << "                        [--policy greedy|search] [--rollouts R]"
            " [--format lines|table]\n"
         << "                        [--rollout-play greedy|thrifty|wary] [--record FILE]\n"
+        << "       kestrelvaine-sim --review FILE [--seed S]\n"
         << "       kestrelvaine-sim --help | --version\n";
 }
 
@@ -62,6 +66,26 @@ bool parse_number(const std::string& text, long long low, long long high, long l
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// A battle journal's review, as a table on standard output.
+int review_journal(const std::string& path, std::uint32_t seed) {
+    const kv::CardCatalogue carddict;
+    kv::JournalListing listing = kv::open_journal(carddict, path);
+    if (!listing.journal) {
+        std::cerr << "kestrelvaine-sim: " << path << " is damaged: " << listing.problem << "\n";
+        return 1;
+    }
+    kv::ReviewOptions options;
+    options.seed = seed;
+    kv::Review review = kv::review_battle(carddict, *listing.journal, options);
+    std::cout << listing.journal->enemy_name() << ", "
+              << (listing.won    ? "won"
+                  : listing.over ? "lost"
+                                 : "not finished")
+              << "\n"
+              << kv::format_review(review);
+    return 0;
 }
 
 // Hint-following battles, written down turn by turn for the calibration of the chances the
@@ -122,6 +146,8 @@ int main(int argc, char* argv[]) {
     std::string policy = "greedy";
     long long rollouts = kv::kHintRollouts;
     std::string format = "lines";
+    std::string review;
+    bool seed_given = false;
     std::string play = "greedy";
     std::string record;
     for (int i = 1; i < argc; ++i) {
@@ -142,12 +168,15 @@ int main(int argc, char* argv[]) {
         std::string value = argv[++i];
         if (arg == "--enemy") {
             enemy = value;
+        } else if (arg == "--review") {
+            review = value;
         } else if (arg == "--battles") {
             if (!parse_number(value, 1, 10'000'000, battles))
                 return usage("bad --battles");
         } else if (arg == "--seed") {
             if (!parse_number(value, 0, UINT32_MAX, seed))
                 return usage("bad --seed");
+            seed_given = true;
         } else if (arg == "--policy") {
             if (value != "greedy" && value != "search")
                 return usage("bad --policy");
@@ -168,6 +197,11 @@ int main(int argc, char* argv[]) {
         } else {
             return usage("unknown option " + arg);
         }
+    }
+    if (!review.empty()) {
+        if (!enemy.empty())
+            return usage("--review takes no --enemy");
+        return review_journal(review, seed_given ? static_cast<std::uint32_t>(seed) : 0);
     }
     if (enemy.empty())
         return usage("--enemy is required");

@@ -46,6 +46,15 @@ void BattleEngine::start() {
     }
     // Before the first turn: a fast enemy acts at once, and its hits count in the story.
     story_at_start_ = story() ? g_.story_mode_details : StoryRecord();
+    if (journal_) {
+        journal_->game_version = g_.game_version;
+        journal_->generator = g_.rng.state();
+        journal_->story = story();
+        journal_->story_record = story() ? Record(story_at_start_) : Record();
+        journal_->party = Record::object();
+        journal_->enemy = *g_.chosen_enemy;
+        journal_->actions.clear();
+    }
     g_.pre_battle_reset();
     g_.in_battle = true;
     new_party();
@@ -91,12 +100,11 @@ void BattleEngine::resume(const Progress& progress) {
 
 void BattleEngine::new_party() {
     auto build = [this](const char* mage_color) {
-        if (story()) {
-            return std::make_shared<Character>(*g_.story_mode_details.mage(mage_color), g_.cards,
-                                               g_.rng);
-        }
-        return std::make_shared<Character>(*g_.characters.default_mage(mage_color), g_.cards,
-                                           g_.rng);
+        const MageRecord& mage = story() ? *g_.story_mode_details.mage(mage_color)
+                                         : *g_.characters.default_mage(mage_color);
+        if (journal_)
+            journal_->party[mage_color] = mage;
+        return std::make_shared<Character>(mage, g_.cards, g_.rng);
     };
     // Built blue, red, yellow (each build shuffles a draw pile); listed red, blue, yellow.
     auto blue = build("blue_mage");
@@ -341,6 +349,10 @@ bool BattleEngine::press_card(Card& card) {
     if (std::find(hand.begin(), hand.end(), &card) == hand.end()) {
         return false;
     }
+    note({JournalAction::Kind::hand_card,
+          static_cast<std::size_t>(std::find(hand.begin(), hand.end(), &card) - hand.begin()),
+          card.card_id,
+          {}});
     card.press();
     card_played_func(card);
     return true;
@@ -351,6 +363,7 @@ bool BattleEngine::bonus_action(ManaColor color) {
     if (character == nullptr || !character->is_mage() || !controls_.bonus) {
         return false;
     }
+    note({JournalAction::Kind::bonus, 0, {}, color});
     apply_bonus_action(color);
     return true;
 }
@@ -374,6 +387,7 @@ bool BattleEngine::undo() {
         g_.current_turn_completed_actions.empty()) {
         return false;
     }
+    note({JournalAction::Kind::undo, 0, {}, {}});
     Character& mage = *character;
     StoryRecord& record = g_.story_mode_details;
     if (story())
@@ -421,6 +435,7 @@ bool BattleEngine::press_end_turn() {
     if (character == nullptr || !character->is_mage() || !controls_.end_turn) {
         return false;
     }
+    note({JournalAction::Kind::end_turn, 0, {}, {}});
     on_end_turn_pressed();
     return true;
 }

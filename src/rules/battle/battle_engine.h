@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/core/battle_journal.h"
 #include "rules/core/card.h"
 #include "rules/core/character.h"
 #include "rules/core/globals.h"
@@ -59,6 +60,9 @@ class BattleEngine {
     BattleEngine& operator=(const BattleEngine&) = delete;
 
     void set_listener(BattleListener* listener) { listener_ = listener; }
+    // Records the battle into `journal` from the next start() on: where it began and every
+    // command that acted. Null records nothing. The journal must outlive the recording.
+    void set_journal(BattleJournal* journal) { journal_ = journal; }
     // A battle nobody watches (the advisor's copies, played forward thousands of times)
     // writes no status log and no console trace and shows no enemy card; it plays the same.
     void set_quiet(bool quiet) { quiet_ = quiet; }
@@ -156,9 +160,14 @@ class BattleEngine {
     MageRecord* mage_entry(const Character& mage);
     std::optional<int>& played_counter(const CardDefinition& def);
     void log(const std::string& text) { g_.status_text += text; }
+    void note(JournalAction action) {
+        if (journal_)
+            journal_->actions.push_back(std::move(action));
+    }
 
     Globals& g_;
     BattleListener* listener_;
+    BattleJournal* journal_ = nullptr;
     BattleControls controls_;
     MenuPopup popup_;
     std::unique_ptr<Card> enemy_card_;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -17,6 +18,11 @@ class Rng {
     explicit Rng(std::uint32_t seed) : engine_(seed) {}
 
     void seed(std::uint32_t value) { engine_.seed(value); }
+
+    // The generator's whole state as text, and back: a battle journal starts from it. A text
+    // that is no such state gives false and leaves the generator as it was.
+    std::string state() const;
+    bool set_state(const std::string& text);
 
     // A whole number in [0, n): a raw draw modulo n. n must be above 0.
     std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(engine_()) % n; }

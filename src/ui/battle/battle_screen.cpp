@@ -77,6 +77,8 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
     : Screen(navigator, parent), g_(g), engine_(g, this) {
     setObjectName(QStringLiteral("Battle"));
     build();
+    journal_.started_at = unix_time_now();
+    engine_.set_journal(&journal_);
     engine_.start();
     build_panels();
     built_ = true;
@@ -100,6 +102,17 @@ BattleScreen::BattleScreen(Navigator& navigator, Globals& g, QWidget* parent)
 BattleScreen::~BattleScreen() {
     stop_listening();
     engine_.set_listener(nullptr);
+    keep_journal();
+}
+
+void BattleScreen::keep_journal() {
+    if (g_.data_dir.empty())
+        return;
+    const auto folder = journal_folder(g_.data_dir);
+    if (journal_file_.empty())
+        journal_file_ = journal_file_name(folder, journal_.started_at);
+    if (auto error = write_journal(folder, journal_file_, journal_))
+        g_.console_line("Battle journal not written: " + *error);
 }
 
 void BattleScreen::stop_listening() {
@@ -109,6 +122,7 @@ void BattleScreen::stop_listening() {
 }
 
 void BattleScreen::leaving() {
+    keep_journal();
     stop_listening();
     engine_.set_listener(nullptr);
     pause_waiting_ = false;
@@ -351,8 +365,10 @@ void BattleScreen::menu_popup_changed() {
     sounds_.menu_popup_changed();
     update_tips();
     // The end of the battle comes with its popup alone, and ends the hints.
-    if (built_ && engine_.is_over())
+    if (built_ && engine_.is_over()) {
+        keep_journal();
         battle_changed();
+    }
 }
 
 void BattleScreen::turn_began(Character&) {

@@ -130,7 +130,12 @@ class BattleScreen : public Screen, private BattleListener, private Application:
     void update_tips();
     QWidget* control_of(const MageAction& action) const;
 
+    // Writes the battle's journal as it stands, over the one written before.
+    void keep_journal();
+
     Globals& g_;
+    BattleJournal journal_;  // before the engine, which records into it
+    std::string journal_file_;
     BattleEngine engine_;
     BattleSounds sounds_{engine_};
     bool built_ = false;

@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include "rules/battle/battle_replay.h"
+#include "rules/core/battle_journal.h"
 #include "rules/core/story_record.h"
 #include "support/world.h"
 #include "ui/battle/battle_tips.h"
@@ -588,6 +590,27 @@ TEST_F(BattleScreenTest, PileButtonOpensTheLibraryOverTheBattleAndBackReturns) {
     SlidingPanels::finish_all_slides();
     EXPECT_EQ(find<QWidget>("BattleContainer")->x(), 0);
     EXPECT_EQ(library->x(), -screen->width());
+}
+
+// The battle is kept as it was played, and the journal left behind plays it again.
+TEST_F(BattleScreenTest, LeavingKeepsTheBattlesJournal) {
+    testing::TempFolder folder;
+    w.g.data_dir = folder.path();
+    open();
+    QTest::mouseClick(find("RedPlus1"), Qt::LeftButton);
+    QTest::mouseClick(find("Undo"), Qt::LeftButton);
+    QTest::mouseClick(find("BluePlus1"), Qt::LeftButton);
+    ASSERT_TRUE(navigator.switch_to(ScreenKind::MainMenu));
+    auto files = journal_files(journal_folder(folder.path()));
+    ASSERT_EQ(files.size(), 1u);
+    JournalListing listing = open_journal(w.cards, files.front());
+    ASSERT_TRUE(listing.journal) << listing.problem;
+    EXPECT_FALSE(listing.over);
+    const std::vector<JournalAction> taken = {{JournalAction::Kind::bonus, 0, {}, ManaColor::red},
+                                              {JournalAction::Kind::undo, 0, {}, {}},
+                                              {JournalAction::Kind::bonus, 0, {}, ManaColor::blue}};
+    EXPECT_EQ(listing.journal->actions, taken);
+    EXPECT_EQ(listing.journal->enemy_name(), "Wolf");
 }
 
 }  // namespace
