@@ -15,8 +15,14 @@ cmake --build "$root/build/screenshots" --target kestrelvaine-screenshots
 
 shots="$(mktemp -d)"
 trap 'rm -rf "$shots"' EXIT
-# The README shows the game in English, whatever the language of this machine.
-LANGUAGE=en QT_QPA_PLATFORM=offscreen "$root/build/screenshots/src/kestrelvaine-screenshots" "$shots"
+# The README shows the game in English, whatever the language of this machine, on a screen
+# of 1920x1080 with room for the 1280x720 window (the offscreen platform's own is 800x800, and
+# the game fits its window to the screen).
+screens="$shots/screens.json"
+echo '{"screens": [{"name": "Desk", "x": 0, "y": 0, "width": 1920, "height": 1080}]}' > "$screens"
+LANGUAGE=en QT_QPA_PLATFORM="offscreen:configfile=$screens" \
+  "$root/build/screenshots/src/kestrelvaine-screenshots" "$shots"
+rm "$screens"
 mkdir -p "$root/docs/screenshots"
 cp "$shots"/*.png "$root/docs/screenshots/"
 echo "Screenshots written to docs/screenshots/"
