@@ -36,6 +36,7 @@
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
 #include "support/advisor.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/enemy_play_view.h"
@@ -64,6 +65,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::OddsShown;
 using testing::run_sliced_work;
@@ -195,13 +198,6 @@ class GameWalk : public ::testing::Test {
         navigator.set_end_program_handler([] {});
         navigator.resize(1280, 720);
         navigator.show();
-    }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     Screen* open(ScreenKind kind) {

@@ -23,6 +23,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/record.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/menu_popup_view.h"
@@ -38,6 +39,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 namespace fs = std::filesystem;
 using testing::file_text;
@@ -115,13 +118,6 @@ class Campaign : public ::testing::TestWithParam<Hands> {
     }
 
     // Slides ended and discarded screens gone, as the event loop would have it by now.
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
     // Presses a control the player can see and reach, by its name, on the screen shown.
     template <class T = QAbstractButton>
     void press(const QString& name, const QWidget* under = nullptr) {

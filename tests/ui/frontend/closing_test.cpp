@@ -26,6 +26,7 @@
 #include "rules/core/record.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
@@ -37,6 +38,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 namespace fs = std::filesystem;
 using testing::file_text;
@@ -57,13 +60,6 @@ class ClosingTheWindow : public ::testing::Test {
         EXPECT_TRUE(setup_save_slots(w.g));
     }
     ~ClosingTheWindow() override { QApplication::setQuitOnLastWindowClosed(true); }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
 
     void start(ScreenKind first) {
         app.start(first);
@@ -298,7 +294,7 @@ TEST_F(ClosingTheWindow, ControlQAsksWhatTheCloseButtonAsks) {
              t.fight_from_town();
              ASSERT_TRUE(t.battle()->engine().bonus_action(ManaColor::blue));
              t.battle()->engine().show_menu_popup();
-             t.settle();
+             settle();
          },
          true},
         {"the main menu", [](ClosingTheWindow& t) { t.start(ScreenKind::MainMenu); }, false},
@@ -309,7 +305,7 @@ TEST_F(ClosingTheWindow, ControlQAsksWhatTheCloseButtonAsks) {
                  QStringLiteral("Red Bat")));
              ASSERT_NE(t.battle(), nullptr);
              t.battle()->engine().show_menu_popup();
-             t.settle();
+             settle();
              ASSERT_TRUE(t.battle()->engine().menu_popup().quit) << "Q would quit here";
          },
          false},

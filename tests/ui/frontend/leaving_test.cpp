@@ -25,6 +25,7 @@
 #include "rules/core/record.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/menu_popup_view.h"
@@ -39,6 +40,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::TempFolder;
 using testing::World;
@@ -88,13 +91,6 @@ class Leaving : public ::testing::TestWithParam<LeavingParam> {
         EXPECT_TRUE(setup_save_slots(w.g));
     }
     ~Leaving() override { QApplication::setQuitOnLastWindowClosed(true); }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
 
     void start(ScreenKind first) {
         app.start(first);
@@ -225,7 +221,7 @@ const LeavingCase kLeavingCases[] = {
          LoadSavePopup* chooser = t.chooser(true);
          QTest::mouseClick(chooser->slot(0), Qt::LeftButton);
          QTest::mouseClick(chooser->confirm_button(), Qt::LeftButton);
-         Leaving::settle();
+         settle();
          return chooser->start_game_button();
      },
      Qt::Key_Return, ScreenKind::StoryMode,
@@ -279,7 +275,7 @@ const LeavingCase kLeavingCases[] = {
          t.story_battle();
          t.battle()->engine().enemy().hp_current = 0;
          EXPECT_TRUE(t.battle()->engine().check_for_game_over());
-         Leaving::settle();
+         settle();
          t.story_before = t.w.g.story_mode_details;
          return t.battle()->menu_popup_view()->return_to_town();
      },
@@ -298,7 +294,7 @@ const LeavingCase kLeavingCases[] = {
          t.story_battle();
          EXPECT_TRUE(t.battle()->engine().bonus_action(ManaColor::blue));
          EXPECT_FALSE(t.app.window().close());
-         Leaving::settle();
+         settle();
          return t.answer("QuitDontSave");
      },
      Qt::Key_Return, std::nullopt},
@@ -307,7 +303,7 @@ const LeavingCase kLeavingCases[] = {
          t.story_battle();
          EXPECT_TRUE(t.battle()->engine().bonus_action(ManaColor::blue));
          EXPECT_FALSE(t.app.window().close());
-         Leaving::settle();
+         settle();
          return t.answer("QuitSave");
      },
      Qt::Key_Return, std::nullopt},

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/app_paths.h"
@@ -27,12 +28,7 @@
 namespace kv {
 namespace {
 
-void settle() {
-    SlidingPanels::finish_all_slides();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
+using kv::testing::settle;
 
 TEST(ScaledScreen, TheWindowAndItsControlsFitOnTheScreen) {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -25,6 +25,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/shown_text.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
@@ -43,6 +44,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::as_read;
 using testing::TempFolder;
@@ -94,13 +97,6 @@ class NamesOnScreen : public ::testing::Test {
         ASSERT_TRUE(setup_save_slots(w.g));
         ASSERT_EQ(save_story(w.g, 1767000000).outcome, SaveOutcome::saved);
         w.g.story_mode_details = StoryRecord();
-    }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     template <class T>
@@ -183,21 +179,21 @@ const NameView kNameViews[] = {
      [](NamesOnScreen& t) -> QWidget* {
          TownScreen* town = t.open_town();
          town->on_stats_pressed();
-         t.settle();
+         settle();
          return town->stats_popup();
      }},
     {"Shop", false,
      [](NamesOnScreen& t) -> QWidget* {
          TownScreen* town = t.open_town();
          town->switch_to_shop(town->mage_panels()[1]);
-         t.settle();
+         settle();
          return town->shop();
      }},
     {"TownCardLibrary", false,
      [](NamesOnScreen& t) -> QWidget* {
          TownScreen* town = t.open_town();
          town->switch_to_cardlibrary(town->mage_panels()[0]);
-         t.settle();
+         settle();
          return town->card_library();
      }},
     {"StoryBattle", true, [](NamesOnScreen& t) -> QWidget* { return t.open_battle(); }},
@@ -220,7 +216,7 @@ const NameView kNameViews[] = {
      [](NamesOnScreen& t) -> QWidget* {
          LoadSavePopup* chooser = t.open_chooser("NewGame");
          QTest::mouseClick(chooser->slot(1), Qt::LeftButton);
-         t.settle();
+         settle();
          return chooser->confirm_overwrite();
      }},
 };

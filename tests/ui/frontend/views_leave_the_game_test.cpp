@@ -21,6 +21,7 @@
 #include "rules/core/game_modes.h"
 #include "rules/core/globals.h"
 #include "rules/core/rng.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/hint_control.h"
@@ -41,6 +42,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::TempFolder;
 using testing::World;
@@ -77,13 +80,6 @@ class ViewsLeaveTheGame : public ::testing::Test {
         navigator.show();
         navigator.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&navigator));
-    }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     // Presses a control the player sees, by its name, under `root` (the screen shown).

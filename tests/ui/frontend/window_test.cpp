@@ -24,6 +24,7 @@
 #include "rules/core/globals.h"
 #include "rules/core/save_slots.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/frontend/app.h"
 #include "ui/kit/navigator.h"
@@ -33,17 +34,12 @@
 namespace kv {
 namespace {
 
+using kv::testing::settle;
+
 using testing::TempFolder;
 using testing::World;
 
 constexpr Qt::WindowStates kSizeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-void settle() {
-    SlidingPanels::finish_all_slides();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 // Runs of the game one after the other, their settings in a file of the test's own.
 class WindowMemory : public ::testing::Test {

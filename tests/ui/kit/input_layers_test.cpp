@@ -24,6 +24,7 @@
 #include "rules/core/character.h"
 #include "rules/core/record.h"
 #include "rules/core/story_record.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/battle/menu_popup_view.h"
@@ -47,6 +48,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::TempFolder;
 using testing::World;
@@ -90,13 +93,6 @@ class LayersTest : public ::testing::Test {
         navigator.show();
         navigator.activateWindow();
         active = QTest::qWaitForWindowActive(&navigator);
-    }
-
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
     }
 
     QWidget* target() {
@@ -270,12 +266,12 @@ const Scene kScenes[] = {
     {"SingleFight",
      [](LayersTest& t) {
          EXPECT_TRUE(t.navigator.switch_to(ScreenKind::Game));
-         LayersTest::settle();
+         settle();
      }},
     {"SingleFightSettings",
      [](LayersTest& t) {
          EXPECT_TRUE(t.navigator.switch_to(ScreenKind::Game));
-         LayersTest::settle();
+         settle();
          t.click("Settings");
      }},
     {"Town", [](LayersTest& t) { t.town(); }},

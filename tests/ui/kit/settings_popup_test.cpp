@@ -22,6 +22,7 @@
 #include "rules/core/game_modes.h"
 #include "rules/core/story_record.h"
 #include "support/recording_sound_board.h"
+#include "support/settle.h"
 #include "support/world.h"
 #include "ui/battle/battle_screen.h"
 #include "ui/frontend/app.h"
@@ -32,6 +33,8 @@
 
 namespace kv {
 namespace {
+
+using kv::testing::settle;
 
 using testing::TempFolder;
 using testing::World;
@@ -51,12 +54,6 @@ class SettingsPopupTest : public ::testing::Test {
         active = QTest::qWaitForWindowActive(&navigator);
     }
 
-    static void settle() {
-        SlidingPanels::finish_all_slides();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
     Screen* open(ScreenKind kind) {
         if (kind == ScreenKind::StoryMode) {
             create_story_record(w.g);
